@@ -1,0 +1,21 @@
+// Sub-commands of tarvik-rechner. Each takes the arguments after its name and returns the
+// exit status: 0 done, 1 a result was refused, 2 wrong call (after printing a usage text).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarvik::cli {
+
+using Args = std::vector<std::string>;
+
+int molmasse(const Args& args);
+int atomtabelle(const Args& args);
+
+// Prints "tarvik-rechner: <message>" and the short usage to standard error; returns 2.
+int falscherAufruf(const std::string& message);
+
+// Writes text to standard output with each CR LF as "\n".
+void printWithLf(const std::string& text);
+
+}  // namespace tarvik::cli

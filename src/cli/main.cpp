@@ -1,0 +1,64 @@
+// tarvik-rechner: the calculations of the desktop program for scripts and batch work.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cli/commands.h"
+
+namespace tarvik::cli {
+
+namespace {
+
+constexpr const char* Verwendung =
+    "Verwendung: tarvik-rechner BEFEHL [ARGUMENTE]\n"
+    "\n"
+    "Befehle:\n"
+    "  molmasse [FORMEL...]   Molmasse in kg/kmol je Formel; ohne FORMEL eine Formel je Zeile\n"
+    "                         von der Standardeingabe\n"
+    "  atomtabelle            die Atomtabelle (Molmassen der Atome in kg/kmol, IUPAC 2007)\n"
+    "  --help                 diese Hilfe\n"
+    "\n"
+    "Exit-Status: 0 erledigt, 1 ein Ergebnis wurde verweigert, 2 falscher Aufruf.\n";
+
+struct Befehl {
+    const char* name;
+    int (*run)(const Args&);
+};
+
+constexpr Befehl Befehle[] = {
+    {"molmasse", molmasse},
+    {"atomtabelle", atomtabelle},
+};
+
+}  // namespace
+
+int falscherAufruf(const std::string& message) {
+    std::fprintf(stderr, "tarvik-rechner: %s\n\n%s", message.c_str(), Verwendung);
+    return 2;
+}
+
+void printWithLf(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i];
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+}  // namespace tarvik::cli
+
+int main(int argc, char** argv) {
+    using namespace tarvik::cli;
+    if (argc < 2) return falscherAufruf("Befehl fehlt.");
+    const std::string befehl = argv[1];
+    if (befehl == "--help" || befehl == "-h" || befehl == "hilfe") {
+        std::fputs(Verwendung, stdout);
+        return 0;
+    }
+    const Args args(argv + 2, argv + argc);
+    for (const Befehl& b : Befehle)
+        if (befehl == b.name) return b.run(args);
+    return falscherAufruf("unbekannter Befehl \"" + befehl + "\".");
+}

@@ -1,0 +1,236 @@
+// Number texts without locale: from_chars/to_chars only, never printf or streams.
+#include "core/zahltext.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace tarvik::core {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Parses the leading number from a text that holds no skipped characters.
+double parseLeadingNumber(const char* p, const char* end) {
+    std::string buf;  // normalised for from_chars: [-]digits[.digits][e[-]digits]
+    const char* q = p;
+    bool negative = false;
+    if (q < end && (*q == '+' || *q == '-')) {
+        negative = *q == '-';
+        ++q;
+    }
+    if (negative) buf += '-';
+    int mantissaDigits = 0;
+    long long magnitude = 0;  // decimal position of the first non-zero digit, to tell overflow from underflow
+    bool seenNonZero = false;
+    int intDigits = 0;
+    while (q < end && isDigit(*q)) {
+        if (*q != '0') seenNonZero = true;
+        if (seenNonZero) ++intDigits;
+        buf += *q++;
+        ++mantissaDigits;
+    }
+    long long leadingFractionZeros = 0;
+    if (q < end && *q == '.') {
+        const char* afterPoint = q + 1;
+        const char* r = afterPoint;
+        while (r < end && isDigit(*r)) ++r;
+        if (r > afterPoint || mantissaDigits > 0) {
+            buf += '.';
+            for (const char* s = afterPoint; s < r; ++s) {
+                if (!seenNonZero) {
+                    if (*s == '0') ++leadingFractionZeros;
+                    else seenNonZero = true;
+                }
+                buf += *s;
+            }
+            mantissaDigits += static_cast<int>(r - afterPoint);
+            q = r;
+        }
+    }
+    if (mantissaDigits == 0) return 0.0;
+    long long exponent = 0;
+    if (q < end && (*q == 'E' || *q == 'e' || *q == 'D' || *q == 'd')) {
+        const char* r = q + 1;
+        bool expNegative = false;
+        if (r < end && (*r == '+' || *r == '-')) {
+            expNegative = *r == '-';
+            ++r;
+        }
+        if (r < end && isDigit(*r)) {
+            buf += 'e';
+            if (expNegative) buf += '-';
+            while (r < end && isDigit(*r)) {
+                if (exponent < 1000000) exponent = exponent * 10 + (*r - '0');
+                buf += *r++;
+            }
+            if (expNegative) exponent = -exponent;
+        }
+    }
+    if (!seenNonZero) return negative ? -0.0 : 0.0;
+
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(buf.data(), buf.data() + buf.size(), value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        magnitude = (intDigits > 0 ? intDigits : -leadingFractionZeros) + exponent;
+        const double limit = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        return negative ? -limit : limit;
+    }
+    return value;
+}
+
+}  // namespace
+
+double leadingNumberValue(std::string_view text) {
+    // Fast path: no skipped characters anywhere, which is nearly every text.
+    bool clean = true;
+    for (char c : text) {
+        if (isSkipped(c)) {
+            clean = false;
+            break;
+        }
+    }
+    if (clean) return parseLeadingNumber(text.data(), text.data() + text.size());
+    std::string compact;
+    compact.reserve(text.size());
+    for (char c : text)
+        if (!isSkipped(c)) compact += c;
+    return parseLeadingNumber(compact.data(), compact.data() + compact.size());
+}
+
+float toSingle(double value) {
+    // Half an ulp above the largest float: from here on, round-to-nearest gives infinity.
+    constexpr double overflow = 0x1.ffffffp127;
+    if (value >= overflow) return std::numeric_limits<float>::infinity();
+    if (value <= -overflow) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+SignificantDigits roundSignificant(float value, int places) {
+    SignificantDigits r;
+    r.negative = std::signbit(value);
+    if (value == 0.0f) return r;
+    const double v = std::fabs(static_cast<double>(value));
+    // to_chars rounds the exact binary value correctly, but ties to even. A tie needs the
+    // exact value to end in 5 one place further, which the longer text then shows exactly.
+    char shortText[40];
+    char longText[40];
+    auto s = std::to_chars(shortText, shortText + sizeof shortText, v, std::chars_format::scientific, places - 1);
+    auto l = std::to_chars(longText, longText + sizeof longText, v, std::chars_format::scientific, places);
+    *s.ptr = '\0';
+    *l.ptr = '\0';
+
+    auto digitsOf = [](const char* text, char* out) {
+        int n = 0;
+        for (const char* p = text; *p && *p != 'e'; ++p)
+            if (isDigit(*p)) out[n++] = *p;
+        return n;
+    };
+    auto exponentOf = [](const char* text) {
+        const char* e = std::strchr(text, 'e');
+        int exp = 0;
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), text + std::strlen(text), exp);
+        return exp;
+    };
+
+    char longDigits[16];
+    const int longCount = digitsOf(longText, longDigits);
+    bool tie = false;
+    if (longDigits[longCount - 1] == '5') {
+        double back = 0.0;
+        std::from_chars(longText, l.ptr, back);
+        tie = back == v;  // exact for floats: an 8-digit decimal that is not the value lies further away than a double ulp
+    }
+    if (tie) {
+        // Half away from zero: drop the 5 and round the rest up.
+        r.exponent = exponentOf(longText);
+        int n = longCount - 1;
+        std::memcpy(r.digits, longDigits, static_cast<std::size_t>(n));
+        int i = n - 1;
+        while (i >= 0 && r.digits[i] == '9') r.digits[i--] = '0';
+        if (i >= 0) {
+            ++r.digits[i];
+        } else {
+            r.digits[0] = '1';
+            for (int k = 1; k < n; ++k) r.digits[k] = '0';
+            ++r.exponent;
+        }
+        r.count = n;
+    } else {
+        r.exponent = exponentOf(shortText);
+        r.count = digitsOf(shortText, r.digits);
+    }
+    while (r.count > 0 && r.digits[r.count - 1] == '0') --r.count;
+    return r;
+}
+
+void appendBlankSignedText(std::string& out, float value) {
+    if (std::isnan(value)) {
+        out += ' ';
+        out += UndefiniertText;
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? '-' : ' ';
+        out += UeberlaufText;
+        return;
+    }
+    const SignificantDigits d = roundSignificant(value, 7);
+    out += value < 0 ? '-' : ' ';
+    if (d.count == 0) {
+        out += '0';
+        return;
+    }
+    if (d.exponent >= 7 || d.exponent < -4) {
+        out += d.digits[0];
+        if (d.count > 1) {
+            out += '.';
+            out.append(d.digits + 1, static_cast<std::size_t>(d.count - 1));
+        }
+        out += 'E';
+        out += d.exponent < 0 ? '-' : '+';
+        const int e = d.exponent < 0 ? -d.exponent : d.exponent;
+        if (e < 10) out += '0';
+        char buf[8];
+        auto res = std::to_chars(buf, buf + sizeof buf, e);
+        out.append(buf, res.ptr);
+        return;
+    }
+    if (d.exponent < 0) {
+        out += '.';
+        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        out.append(d.digits, static_cast<std::size_t>(d.count));
+        return;
+    }
+    const int intDigits = d.exponent + 1;
+    for (int i = 0; i < intDigits; ++i) out += i < d.count ? d.digits[i] : '0';
+    if (d.count > intDigits) {
+        out += '.';
+        out.append(d.digits + intDigits, static_cast<std::size_t>(d.count - intDigits));
+    }
+}
+
+std::string blankSignedText(float value) {
+    std::string s;
+    appendBlankSignedText(s, value);
+    return s;
+}
+
+bool FuIsZahlZeichen(int16_t& code) {
+    bool allowed = false;
+    switch (code) {
+        case 69: case 101: case 44: case 45: case 46: case 13: case 8: case 127:
+            allowed = true;
+            break;
+        default:
+            allowed = code >= 48 && code <= 57;
+    }
+    if (code == 44) code = 46;
+    return allowed;
+}
+
+}  // namespace tarvik::core

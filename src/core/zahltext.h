@@ -1,0 +1,50 @@
+// How the program reads and shows numbers: the leading-number value of a text, the
+// blank-signed text of a 32-bit value, and the key filter of numeric fields.
+// None of these looks at the process locale: "." is the decimal point everywhere.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarvik::core {
+
+// Reads the longest leading number of `text` after removing every blank, tab and line feed:
+// optional sign, digits, optional "." and digits, optional exponent (E, e, D or d, optional
+// sign, digits). A text without a leading number gives 0. A radix prefix (&H, &O) is no number.
+// Magnitudes beyond the 64-bit range give +-infinity; magnitudes below it give 0.
+double leadingNumberValue(std::string_view text);
+
+// Rounds a 64-bit value to the nearest 32-bit float. Values beyond the 32-bit range become
+// +-infinity (spelled out, so the conversion is defined behaviour everywhere).
+float toSingle(double value);
+
+// A value rounded to a number of significant decimal digits, half away from zero:
+// value = (negative ? -1 : 1) * 0.d1 d2 ... dn * 10^(exponent + 1), i.e. d1 stands at 10^exponent.
+// Trailing zero digits are dropped; zero has no digits. Only for finite values.
+struct SignificantDigits {
+    bool negative = false;
+    int exponent = 0;
+    int count = 0;
+    char digits[12] = {};
+};
+SignificantDigits roundSignificant(float value, int places);
+
+// Text shown for a value that is not finite (after the sign position).
+inline constexpr std::string_view UeberlaufText = "Überlauf";
+inline constexpr std::string_view UndefiniertText = "undefiniert";
+
+// The blank-signed text of a 32-bit value: at most 7 significant digits, "." as decimal point,
+// a blank before values >= 0 and "-" before negative ones, no "0" before the point of values
+// between -1 and 1 (" .25"), exponent form from 1E+7 up and below 1E-4 (" 1.234568E+07",
+// " 9E-05"). Zero gives " 0"; infinity " Überlauf" or "-Überlauf"; NaN " undefiniert".
+std::string blankSignedText(float value);
+// The same text appended to `out`, for callers that write many numbers.
+void appendBlankSignedText(std::string& out, float value);
+
+// Key filter of numeric fields. `code` is the character code of the typed key; returns true
+// when the key is allowed (digits, E, e, ",", "-", ".", Enter, Backspace, Delete). A comma is
+// allowed and turned into a point in `code`.
+bool FuIsZahlZeichen(int16_t& code);
+
+}  // namespace tarvik::core
