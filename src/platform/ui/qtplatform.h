@@ -1,0 +1,42 @@
+// The platform services on Qt: QMessageBox, QFileDialog, QPrintDialog/QPrinter, QClipboard.
+#pragma once
+
+#include <memory>
+
+#include "platform/platform.h"
+
+class QPrinter;
+class QWidget;
+
+namespace tarvik::platform {
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    // Dialogs are centred over this window.
+    void setDialogParent(QWidget* parent) { parent_ = parent; }
+
+    void messageBox(const Message& message) override;
+    std::optional<std::string> saveFileName(const FileDialogOptions& options) override;
+    std::optional<std::string> openFileName(const FileDialogOptions& options) override;
+    std::optional<PrinterChoice> printerDialog(bool landscape) override;
+    int printLinesPerPage(const PrinterChoice& choice, const std::string& font, int points) override;
+    std::string printPages(const PrinterChoice& choice, const std::string& font, int points,
+                           const std::vector<std::vector<std::string>>& pages) override;
+    void clipboardClear() override;
+    void clipboardSetText(const std::string& text) override;
+    Datum today() override;
+    std::string programFolder() override;
+    std::string localeNumberText(double value) override;
+    void endProgram() override;
+
+private:
+    std::optional<std::string> fileDialog(const FileDialogOptions& options, bool save);
+
+    QWidget* parent_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;  // the printer chosen in the last dialog
+};
+
+}  // namespace tarvik::platform

@@ -1,0 +1,38 @@
+// All program-wide state in one value, owned by the application and passed by reference
+// to every window. Each subsystem's part lives in its own folder.
+#pragma once
+
+#include <string>
+
+#include "mixture/mixturestate.h"
+#include "molcalc/molcalcstate.h"
+#include "platform/platform.h"
+#include "units/unitsstate.h"
+
+namespace tarvik::shell {
+
+struct ShellState {
+    bool DezimalKomma = false;   // the locale writes 0,75; only the clipboard export uses it
+    std::string ProgrammOrdner;  // folder of the program file, no trailing separator
+    std::string LetzteSitzung;   // ProgrammOrdner + separator + "TARVIKLASTSESSION.TVK"
+    std::string ProjektPfad;     // start folder of the session dialogs
+    std::string ProjektDatei;    // last session file chosen in a dialog
+    std::string ProtDatei = "Prot1.TXT";
+    std::string ProtText;        // the result protocol, lines separated by CR LF
+    std::string NeueZeile;       // CR LF and 8 blanks
+};
+
+struct ProgramState {
+    ShellState shell;
+    mixture::MixtureState mixture;
+    units::UnitsState units;
+    molcalc::MolcalcState molcalc;
+};
+
+inline constexpr const char* LetzteSitzungName = "TARVIKLASTSESSION.TVK";
+
+// The start-up sequence on plain state: decimal comma from the locale's text of 0.75,
+// defaults, folders and file names, then the protocol header with today's date.
+void MDIForm_LoadState(ProgramState& state, platform::Platform& platform);
+
+}  // namespace tarvik::shell

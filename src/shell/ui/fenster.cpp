@@ -1,0 +1,133 @@
+// Shared window helpers.
+#include "shell/ui/fenster.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+#include "core/zahltext.h"
+
+namespace tarvik::ui {
+
+namespace {
+
+class FeldFilter : public QObject {
+public:
+    FeldFilter(QWidget* field, FeldOptionen options) : QObject(field), options_(std::move(options)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            // Deferred, so a mouse click that gave the focus does not undo the selection.
+            QTimer::singleShot(0, watched, [watched] { selectAllIn(watched); });
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (options_.onEnter) {
+                options_.onEnter();
+                return true;
+            }
+            return false;
+        }
+        if (!options_.numeric) return false;
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) ||
+            key->matches(QKeySequence::Cut) || key->matches(QKeySequence::SelectAll) ||
+            key->matches(QKeySequence::Undo))
+            return false;
+        const QString text = key->text();
+        if (text.isEmpty()) return false;  // navigation keys carry no character
+        const char16_t c = text.at(0).unicode();
+        if (c == 8 || c == 127) return false;
+        int16_t code = c < 256 ? static_cast<int16_t>(c) : int16_t{0};
+        if (!core::FuIsZahlZeichen(code) || text.size() > 1) return true;
+        if (code != static_cast<int16_t>(c)) {
+            insertInto(watched, QString(QChar(code)));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static void selectAllIn(QObject* o) {
+        if (auto* le = qobject_cast<QLineEdit*>(o)) le->selectAll();
+        else if (auto* pe = qobject_cast<QPlainTextEdit*>(o)) pe->selectAll();
+    }
+    static void insertInto(QObject* o, const QString& s) {
+        if (auto* le = qobject_cast<QLineEdit*>(o)) le->insert(s);
+        else if (auto* pe = qobject_cast<QPlainTextEdit*>(o)) pe->insertPlainText(s);
+    }
+
+    FeldOptionen options_;
+};
+
+}  // namespace
+
+void setTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
+}
+
+void setTextColors(QWidget* w, const QColor& text, const QColor& background) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, background);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setButtonFace(QPushButton* b, const QColor& face) {
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, face);
+    b->setPalette(p);
+}
+
+void makeResultField(QLineEdit* field) {
+    field->setReadOnly(true);
+    setTextColors(field, Schwarz, Hellgelb);
+}
+
+QFont sansFont(double points, bool bold) {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QFont courierFont(double points) {
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    f.setPointSizeF(points);
+    return f;
+}
+
+void installFeld(QLineEdit* field, FeldOptionen options) {
+    field->installEventFilter(new FeldFilter(field, std::move(options)));
+}
+
+void installFeld(QPlainTextEdit* field, FeldOptionen options) {
+    field->installEventFilter(new FeldFilter(field, std::move(options)));
+}
+
+void makeCancelButton(QPushButton* button, QWidget* window) {
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(esc, &QShortcut::activated, button, &QPushButton::click);
+}
+
+void closeForm(QWidget* form) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) sub->close();
+    else form->close();
+}
+
+}  // namespace tarvik::ui

@@ -1,0 +1,299 @@
+// Main window: start-up, menu, tool bar, exit, and the lifetime of the tool windows.
+#include "shell/ui/mditarvik.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "mixture/ui/frmmolandmasse.h"
+#include "molcalc/ui/frmatomtabelle.h"
+#include "molcalc/ui/frmcalcmolmasse.h"
+#include "protocol/ui/frmdruckblatt.h"
+#include "shell/protokoll.h"
+#include "shell/ui/fenster.h"
+#include "units/ui/frmunits.h"
+
+namespace tarvik::ui {
+
+namespace {
+
+constexpr const char* Titel = "Tarvik - Hilfsprogramm für das Chemielabor / Einheitenumrechnung";
+constexpr int ExitBreite = 1164;  // twips
+constexpr int ExitHoehe = 320;
+constexpr int ExitRand = 90;
+
+}  // namespace
+
+MDITarvik::MDITarvik(shell::ProgramState& state, platform::Platform& platform, QWidget* parent)
+    : QMainWindow(parent), state_(state), platform_(platform) {
+    setObjectName(QStringLiteral("MDITarvik"));
+    // Start-up in its order: size, decimal comma, title, tables and defaults, paths, header.
+    resize(twips(9000), twips(9600));
+    move(x(), 0);
+    setWindowTitle(QString::fromUtf8(Titel));
+    shell::MDIForm_LoadState(state_, platform_);
+
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("MDIArea"));
+    setCentralWidget(mdi_);
+    buildMenu();
+    buildToolbar();
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    auto* notice = new QLabel(QString(50, QLatin1Char(' ')) +
+                                  QString::fromUtf8("NEU: Export des Ergebnis-Protokolls zu MS-Excel möglich (über Clipboard)"),
+                              StatusBar1);
+    notice->setObjectName(QStringLiteral("StatusBar1Text"));
+    StatusBar1->addWidget(notice, 1);
+    StatusBar1->setSizeGripEnabled(true);
+    setStatusBar(StatusBar1);
+}
+
+MDITarvik::~MDITarvik() {
+    // Top-level tool windows are children of this window and go with it.
+}
+
+void MDITarvik::buildMenu() {
+    QMenuBar* bar = menuBar();
+    mnuUnit = bar->addAction(QStringLiteral("Einheitenumrechnung"));
+    mnuUnit->setObjectName(QStringLiteral("mnuUnit"));
+    connect(mnuUnit, &QAction::triggered, this, [this] { showFrmunits(); });
+
+    mnuKonzentration = bar->addMenu(QStringLiteral("Mischungen"));
+    mnuKonzentration->setObjectName(QStringLiteral("mnuKonzentration"));
+    mnuKonzentration->menuAction()->setObjectName(QStringLiteral("mnuKonzentrationAction"));
+    const char* captions[7] = {
+        nullptr,
+        "Vorgabe Stoffmengenanteile => Massenanteile",
+        "Vorgabe Massenanteile          => Stoffmengenanteile",
+        "Vorgabe Einwaage                =>  Stoffmengen- und Massenanteile",
+        nullptr,
+        "Vorgabe Massenanteile und Probevolumen           => Einwaage-Rezeptur",
+        "Vorgabe Stoffmengenanteile und Probevolumen   => Einwaage-Rezeptur",
+    };
+    for (int16_t i = 1; i <= 6; ++i) {
+        QAction* a = captions[i] ? mnuKonzentration->addAction(QString::fromUtf8(captions[i]))
+                                 : mnuKonzentration->addSeparator();
+        a->setObjectName(QStringLiteral("mnuKonz_%1").arg(i));
+        if (captions[i]) connect(a, &QAction::triggered, this, [this, i] { mnuKonz_Click(i); });
+        mnuKonz[static_cast<std::size_t>(i)] = a;
+    }
+
+    mnuMolCalc = bar->addAction(QStringLiteral(" Molmasse-Rechner"));
+    mnuMolCalc->setObjectName(QStringLiteral("mnuMolCalc"));
+    connect(mnuMolCalc, &QAction::triggered, this, [this] { showFrmCalcMolmasse(); });
+
+    mnuInfo = bar->addAction(QStringLiteral(" ? "));
+    mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
+    connect(mnuInfo, &QAction::triggered, this, &MDITarvik::mnuInfo_Click);
+}
+
+void MDITarvik::buildToolbar() {
+    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setMinimumHeight(twips(ExitHoehe) + 4);
+    struct Position {
+        const char* tip;
+        QStyle::StandardPixmap icon;
+    };
+    const Position positions[7] = {
+        {nullptr, QStyle::SP_CustomBase},
+        {nullptr, QStyle::SP_CustomBase},
+        {nullptr, QStyle::SP_CustomBase},
+        {" letzte Sitzung  laden  ", QStyle::SP_BrowserReload},
+        {nullptr, QStyle::SP_CustomBase},
+        {" eine gespeicherte Sitzung  laden ", QStyle::SP_DialogOpenButton},
+        {" aktuelle Sitzung speichern unter... ", QStyle::SP_DialogSaveButton},
+    };
+    for (int p = 1; p <= 6; ++p) {
+        QAction* a = nullptr;
+        if (positions[p].tip) {
+            a = Toolbar1->addAction(style()->standardIcon(positions[p].icon), QString());
+            a->setToolTip(QString::fromUtf8(positions[p].tip));
+            a->setText(QString::fromUtf8(positions[p].tip).trimmed());
+            connect(a, &QAction::triggered, this, [this, p] { Toolbar1_ButtonClick(p); });
+        } else {
+            // Spacing positions: an empty, inactive button.
+            a = Toolbar1->addAction(QString());
+            a->setEnabled(false);
+        }
+        a->setObjectName(QStringLiteral("Toolbar1_%1").arg(p));
+        toolbarPositions_[static_cast<std::size_t>(p)] = a;
+    }
+
+    cmdExit = new QPushButton(QStringLiteral("Exit <Esc>"), Toolbar1);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->resize(twips(ExitBreite), twips(ExitHoehe));
+    cmdExit->setFocusPolicy(Qt::NoFocus);
+    connect(cmdExit, &QPushButton::clicked, this, &MDITarvik::cmdExit_Click);
+    MDIForm_Resize();
+}
+
+void MDITarvik::MDIForm_Resize() {
+    if (!cmdExit) return;
+    cmdExit->move(width() - cmdExit->width() - twips(ExitRand), 0);
+    cmdExit->raise();
+}
+
+void MDITarvik::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    MDIForm_Resize();
+}
+
+void MDITarvik::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        cmdExit->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MDITarvik::closeEvent(QCloseEvent* event) {
+    // Every close request ends the program, after saving the session; it is never refused.
+    ProgrammBeenden();
+    event->accept();
+}
+
+void MDITarvik::cmdExit_Click() { close(); }
+
+void MDITarvik::ProgrammBeenden() {
+    if (ending_) return;
+    ending_ = true;
+    SaveProject(state_.shell.LetzteSitzung);
+    platform_.endProgram();
+}
+
+QString MDITarvik::aboutText() {
+    return QStringLiteral(
+        "\r\n"
+        "Tarvik-Projekt\r\n"
+        "Kontakt: siehe README.md des Projekts\r\n"
+        "\r\n"
+        "tarvik-rechner, die Kommandozeile zu Tarvik\r\n"
+        "Hinweise und Fehlermeldungen: siehe README.md\r\n"
+        "\r\n"
+        "Windows-Version 1.1.24\r\n"
+        "\r\n"
+        "Homepage: README.md im Quellverzeichnis von Tarvik");
+}
+
+void MDITarvik::mnuInfo_Click() {
+    platform_.messageBox({platform::Icon::Information, "Über Tarvik", aboutText().toStdString()});
+}
+
+void MDITarvik::mnuKonz_Click(int16_t Index) {
+    if (Index == 0) return;
+    int16_t modus = Index;
+    if (Index == 5) modus = 4;
+    if (Index == 6) modus = 5;
+    state_.mixture.KonzModus = modus;
+    reopenFrmMolAndMasse();
+    shell::SchreibProtModus(state_.shell, state_.mixture.KonzModus);
+}
+
+void MDITarvik::Toolbar1_ButtonClick(int position) {
+    switch (position) {
+        case 3: LoadProject(state_.shell.LetzteSitzung); break;
+        case 5: SelectForLoadProject(); break;
+        case 6: SelectForSaveProject(); break;
+        default: break;
+    }
+}
+
+QMdiSubWindow* MDITarvik::addChild(QWidget* form) {
+    QMdiSubWindow* sub = mdi_->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(form->windowTitle());
+    connect(form, &QWidget::windowTitleChanged, sub, &QMdiSubWindow::setWindowTitle);
+    sub->adjustSize();
+    return sub;
+}
+
+Frmunits* MDITarvik::showFrmunits() {
+    if (!frmunits_) {
+        frmunits_ = new Frmunits(state_, platform_);
+        addChild(frmunits_);
+    }
+    QWidget* sub = frmunits_->parentWidget();
+    sub->show();
+    mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(sub));
+    return frmunits_;
+}
+
+frmCalcMolmasse* MDITarvik::showFrmCalcMolmasse() {
+    if (!calcMolmasse_) {
+        calcMolmasse_ = new frmCalcMolmasse(state_, platform_);
+        QMdiSubWindow* sub = addChild(calcMolmasse_);
+        sub->move(twips(400), twips(300));
+        connect(calcMolmasse_, &frmCalcMolmasse::atomtabelleAnzeigen, this, [this] { showFrmAtomtabelle(); });
+    }
+    QWidget* sub = calcMolmasse_->parentWidget();
+    sub->show();
+    mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(sub));
+    calcMolmasse_->setFocusToInput();
+    return calcMolmasse_;
+}
+
+frmAtomtabelle* MDITarvik::showFrmAtomtabelle() {
+    if (!atomtabelle_) {
+        atomtabelle_ = new frmAtomtabelle(this);
+    }
+    atomtabelle_->show();
+    atomtabelle_->raise();
+    atomtabelle_->activateWindow();
+    return atomtabelle_;
+}
+
+frmDruckblatt* MDITarvik::showFrmDruckblatt() {
+    if (!druckblatt_) {
+        druckblatt_ = new frmDruckblatt(state_, platform_, this);
+    }
+    druckblatt_->show();
+    druckblatt_->raise();
+    druckblatt_->activateWindow();
+    return druckblatt_;
+}
+
+void MDITarvik::refreshDruckblatt() {
+    if (druckblatt_) druckblatt_->refreshText();
+}
+
+frmMolAndMasse* MDITarvik::reopenFrmMolAndMasse() {
+    if (molAndMasse_) delete molAndMasse_->parentWidget();  // unload: the sub-window and the form
+    molAndMasse_ = new frmMolAndMasse(state_, platform_);
+    connect(molAndMasse_, &frmMolAndMasse::protokollZeigen, this, [this] { showFrmDruckblatt(); });
+    connect(molAndMasse_, &frmMolAndMasse::protokollGeaendert, this, &MDITarvik::refreshDruckblatt);
+    QMdiSubWindow* sub = addChild(molAndMasse_);
+    sub->show();
+    mdi_->setActiveSubWindow(sub);
+    return molAndMasse_;
+}
+
+Frmunits* MDITarvik::frmunits() const { return frmunits_; }
+frmCalcMolmasse* MDITarvik::calcMolmasse() const { return calcMolmasse_; }
+frmAtomtabelle* MDITarvik::atomtabelle() const { return atomtabelle_; }
+frmDruckblatt* MDITarvik::druckblatt() const { return druckblatt_; }
+frmMolAndMasse* MDITarvik::molAndMasse() const { return molAndMasse_; }
+
+// Session files arrive with their own subsystem; until then these keep the program's
+// sequence intact and do nothing.
+void MDITarvik::SaveProject(const std::string& fil) { (void)fil; }
+void MDITarvik::LoadProject(const std::string& fil) { (void)fil; }
+void MDITarvik::SelectForLoadProject() {}
+void MDITarvik::SelectForSaveProject() {}
+
+}  // namespace tarvik::ui
