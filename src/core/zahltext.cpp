@@ -110,7 +110,7 @@ float toSingle(double value) {
     return static_cast<float>(value);
 }
 
-SignificantDigits roundSignificant(float value, int places) {
+SignificantDigits roundSignificantReference(float value, int places) {
     SignificantDigits r;
     r.negative = std::signbit(value);
     if (value == 0.0f) return r;
@@ -163,6 +163,74 @@ SignificantDigits roundSignificant(float value, int places) {
     } else {
         r.exponent = exponentOf(shortText);
         r.count = digitsOf(shortText, r.digits);
+    }
+    while (r.count > 0 && r.digits[r.count - 1] == '0') --r.count;
+    return r;
+}
+
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+// Exact decimal rounding with integers: a float is M * 2^E with a 24-bit M, so
+// value * 10^s = M * 5^s * 2^(E+s) needs only products and shifts (a division for s < 0).
+// Returns false where the numbers would leave 128 bits; the caller then takes the text route.
+bool roundSignificantExact(double v, int places, int exp10, unsigned long long& n) {
+    int e2 = 0;
+    const double f = std::frexp(v, &e2);
+    const auto m = static_cast<u128>(std::ldexp(f, 24));
+    const int E = e2 - 24;
+    const int s = places - 1 - exp10;
+    if (s > 30 || s < -32) return false;
+    u128 pow5 = 1;
+    for (int i = 0; i < (s < 0 ? -s : s); ++i) pow5 *= 5;
+    u128 result = 0;
+    if (s >= 0) {
+        const u128 p = m * pow5;
+        const int k = E + s;
+        if (k >= 0) {
+            if (k > 30) return false;
+            result = p << k;
+        } else {
+            if (-k >= 120) return false;
+            result = (p + (static_cast<u128>(1) << (-k - 1))) >> -k;  // ties away from zero
+        }
+    } else {
+        const int k = E + s;  // value / 10^|s| = M * 2^(E-|s|) / 5^|s|
+        const u128 p = k >= 0 ? m << k : m;
+        const u128 q = k >= 0 ? pow5 : pow5 << -k;
+        if (k > 100 || -k > 30) return false;
+        result = (2 * p + q) / (2 * q);
+    }
+    if (result > 10000000000ULL) return false;
+    n = static_cast<unsigned long long>(result);
+    return true;
+}
+
+}  // namespace
+
+SignificantDigits roundSignificant(float value, int places) {
+    SignificantDigits r;
+    r.negative = std::signbit(value);
+    if (value == 0.0f) return r;
+    const double v = std::fabs(static_cast<double>(value));
+    unsigned long long low = 1;
+    for (int i = 1; i < places; ++i) low *= 10;
+    const unsigned long long high = low * 10;
+    int exp10 = static_cast<int>(std::floor(std::log10(v)));
+    unsigned long long n = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!roundSignificantExact(v, places, exp10, n)) return roundSignificantReference(value, places);
+        if (n >= high) ++exp10;
+        else if (n < low) --exp10;
+        else break;
+    }
+    if (n < low || n >= high) return roundSignificantReference(value, places);
+    r.exponent = exp10;
+    r.count = places;
+    for (int i = places - 1; i >= 0; --i) {
+        r.digits[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
     }
     while (r.count > 0 && r.digits[r.count - 1] == '0') --r.count;
     return r;

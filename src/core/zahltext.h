@@ -29,6 +29,8 @@ struct SignificantDigits {
     char digits[12] = {};
 };
 SignificantDigits roundSignificant(float value, int places);
+// The same through correctly rounded decimal text; slower, used where integers would overflow.
+SignificantDigits roundSignificantReference(float value, int places);
 
 // Text shown for a value that is not finite (after the sign position).
 inline constexpr std::string_view UeberlaufText = "Überlauf";

@@ -105,3 +105,25 @@ TEST(FuIsZahlZeichen, AllowsDigitsSignsPointsAndEditingKeys) {
         EXPECT_EQ(code, c == ',' ? '.' : c);
     }
 }
+
+// The integer rounding and the text rounding agree on every kind of float.
+TEST(RoundSignificant, ExactIntegerRouteMatchesTextRoute) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<uint32_t> bits;
+    auto same = [](float f, int places) {
+        const SignificantDigits a = roundSignificant(f, places);
+        const SignificantDigits b = roundSignificantReference(f, places);
+        return a.negative == b.negative && a.exponent == b.exponent && a.count == b.count &&
+               std::string(a.digits, a.count) == std::string(b.digits, b.count);
+    };
+    for (int i = 0; i < 300000; ++i) {
+        uint32_t u = bits(rng);
+        float f;
+        std::memcpy(&f, &u, sizeof f);
+        if (!std::isfinite(f)) continue;
+        ASSERT_TRUE(same(f, 7)) << f;
+        ASSERT_TRUE(same(f, 6)) << f;
+    }
+    for (float f : {1234567.5f, 123456.25f, 9999999.5f, 0.5f, 2.5f, 1e7f, 1e-4f, 3.4028235e38f})
+        EXPECT_TRUE(same(f, 7)) << f;
+}
