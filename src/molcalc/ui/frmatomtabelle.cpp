@@ -37,6 +37,7 @@ frmAtomtabelle::frmAtomtabelle(QWidget* parent) : QWidget(parent, Qt::Window) {
     QString text = qs(molcalc::atomTabellenText());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Text1->setPlainText(text);
+    Text1->setFocus();
 }
 
 void frmAtomtabelle::resizeEvent(QResizeEvent* event) {

@@ -10,7 +10,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 #include "core/zahltext.h"
@@ -70,6 +69,26 @@ private:
     FeldOptionen options_;
 };
 
+// Esc pressed anywhere in a window and not used by the focused control reaches the window
+// on its way up the parents; there it clicks the window's cancel button.
+class EscFilter : public QObject {
+public:
+    EscFilter(QPushButton* button, QObject* parent) : QObject(parent), button_(button) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+            button_->click();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPushButton* button_;
+};
+
 }  // namespace
 
 void setTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
@@ -120,9 +139,7 @@ void installFeld(QPlainTextEdit* field, FeldOptionen options) {
 }
 
 void makeCancelButton(QPushButton* button, QWidget* window) {
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(esc, &QShortcut::activated, button, &QPushButton::click);
+    window->installEventFilter(new EscFilter(button, window));
 }
 
 void closeForm(QWidget* form) {

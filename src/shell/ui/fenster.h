@@ -50,7 +50,7 @@ struct FeldOptionen {
 void installFeld(QLineEdit* field, FeldOptionen options);
 void installFeld(QPlainTextEdit* field, FeldOptionen options);
 
-// The button that Esc clicks while the focus is anywhere in `window`.
+// The button that Esc clicks while the focus is anywhere in `window` (the cancel button).
 void makeCancelButton(QPushButton* button, QWidget* window);
 
 // Closes a form: its MDI sub-window if it has one, else the form itself.

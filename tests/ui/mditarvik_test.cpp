@@ -1,0 +1,203 @@
+// Main window: start-up state, menu, mode choice, tool bar, exit.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "fakeplatform.h"
+#include "mixture/ui/frmmolandmasse.h"
+#include "shell/ui/fenster.h"
+#include "shell/ui/mditarvik.h"
+
+using namespace tarvik;
+
+class MDITarvikTest : public QObject {
+    Q_OBJECT
+
+private:
+    const QString header = QStringLiteral("\r\n        Tarvik-Protokoll vom  06.12.26\r\n        ");
+
+    int mixtureWindows(ui::MDITarvik& w) {
+        int n = 0;
+        for (QMdiSubWindow* s : w.mdiArea()->subWindowList())
+            if (qobject_cast<ui::frmMolAndMasse*>(s->widget())) ++n;
+        return n;
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void startUpState() {
+        test::FakePlatform platform;
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        QCOMPARE(w.windowTitle(), QString::fromUtf8("Tarvik - Hilfsprogramm für das Chemielabor / Einheitenumrechnung"));
+        QCOMPARE(w.size(), QSize(ui::twips(9000), ui::twips(9600)));
+        QCOMPARE(QString::fromStdString(state.shell.ProtText), header);
+        QCOMPARE(state.shell.LetzteSitzung, std::string("/tmp/TARVIKLASTSESSION.TVK"));
+        QVERIFY(w.mdiArea()->subWindowList().isEmpty());
+        auto* notice = w.findChild<QLabel*>(QStringLiteral("StatusBar1Text"));
+        QVERIFY(notice);
+        QCOMPARE(notice->text(), QString(50, QLatin1Char(' ')) +
+                                     QString::fromUtf8("NEU: Export des Ergebnis-Protokolls zu MS-Excel möglich (über Clipboard)"));
+        QVERIFY(platform.messages.empty());
+    }
+
+    void menuCaptions() {
+        test::FakePlatform platform;
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        QStringList top;
+        for (QAction* a : w.menuBar()->actions()) top << a->text();
+        QCOMPARE(top, (QStringList{QStringLiteral("Einheitenumrechnung"), QStringLiteral("Mischungen"),
+                                   QStringLiteral(" Molmasse-Rechner"), QStringLiteral(" ? ")}));
+        auto* konz = w.findChild<QMenu*>(QStringLiteral("mnuKonzentration"));
+        QVERIFY(konz);
+        const QList<QAction*> items = konz->actions();
+        QCOMPARE(items.size(), 6);
+        QCOMPARE(items[0]->text(), QStringLiteral("Vorgabe Stoffmengenanteile => Massenanteile"));
+        QCOMPARE(items[1]->text(), QStringLiteral("Vorgabe Massenanteile          => Stoffmengenanteile"));
+        QCOMPARE(items[2]->text(), QStringLiteral("Vorgabe Einwaage                =>  Stoffmengen- und Massenanteile"));
+        QVERIFY(items[3]->isSeparator());
+        QCOMPARE(items[4]->text(), QStringLiteral("Vorgabe Massenanteile und Probevolumen           => Einwaage-Rezeptur"));
+        QCOMPARE(items[5]->text(), QStringLiteral("Vorgabe Stoffmengenanteile und Probevolumen   => Einwaage-Rezeptur"));
+    }
+
+    void toolbarHoverTexts() {
+        test::FakePlatform platform;
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        auto tip = [&](int p) { return w.findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(p))->toolTip(); };
+        QCOMPARE(tip(3), QStringLiteral(" letzte Sitzung  laden  "));
+        QCOMPARE(tip(5), QStringLiteral(" eine gespeicherte Sitzung  laden "));
+        QCOMPARE(tip(6), QStringLiteral(" aktuelle Sitzung speichern unter... "));
+        for (int p : {1, 2, 4}) QVERIFY(!w.findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(p))->isEnabled());
+    }
+
+    void modeIndexMapping_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("modus");
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("2") << 2 << 2;
+        QTest::newRow("3") << 3 << 3;
+        QTest::newRow("5 gives 4") << 5 << 4;
+        QTest::newRow("6 gives 5") << 6 << 5;
+    }
+
+    void modeIndexMapping() {
+        QFETCH(int, index);
+        QFETCH(int, modus);
+        test::FakePlatform platform;
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        w.mnuKonz_Click(static_cast<int16_t>(index));
+        QCOMPARE(int(state.mixture.KonzModus), modus);
+        QCOMPARE(mixtureWindows(w), 1);
+        QVERIFY(QString::fromStdString(state.shell.ProtText).size() > header.size());
+    }
+
+    void modeIndexZeroDoesNothing() {
+        test::FakePlatform platform;
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        w.mnuKonz_Click(0);
+        QCOMPARE(int(state.mixture.KonzModus), 0);
+        QCOMPARE(mixtureWindows(w), 0);
+        QCOMPARE(QString::fromStdString(state.shell.ProtText), header);
+    }
+
+    void sameModeTwiceRebuildsAndAppendsTwice() {
+        test::FakePlatform platform;
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        auto* konz = w.findChild<QMenu*>(QStringLiteral("mnuKonzentration"));
+        konz->actions()[0]->trigger();
+        QPointer<ui::frmMolAndMasse> first = w.molAndMasse();
+        konz->actions()[0]->trigger();
+        QVERIFY(first.isNull());
+        QCOMPARE(mixtureWindows(w), 1);
+        const QString title = QStringLiteral("\r\n        Umrechnung von Stoffmengenanteilen in Massenanteile\r\n");
+        QCOMPARE(QString::fromStdString(state.shell.ProtText), header + title + title);
+    }
+
+    void exitSequence_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close box") << "close";
+        QTest::newRow("cmdExit") << "button";
+        QTest::newRow("Esc") << "esc";
+    }
+
+    void exitSequence() {
+        QFETCH(QString, how);
+        test::FakePlatform platform;
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* exit = w.findChild<QPushButton*>(QStringLiteral("cmdExit"));
+        QCOMPARE(exit->text(), QStringLiteral("Exit <Esc>"));
+        if (how == "close") w.close();
+        else if (how == "button") QTest::mouseClick(exit, Qt::LeftButton);
+        else QTest::keyClick(&w, Qt::Key_Escape);
+        QCOMPARE(platform.endCalls, 1);
+        QVERIFY(!w.isVisible());
+    }
+
+    void exitButtonKeepsItsDistanceFromTheRightEdge() {
+        test::FakePlatform platform;
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        w.show();
+        auto* exit = w.findChild<QPushButton*>(QStringLiteral("cmdExit"));
+        for (int width : {ui::twips(9000), ui::twips(12000), ui::twips(7000)}) {
+            w.resize(width, w.height());
+            QTRY_COMPARE(exit->x() + exit->width() + ui::twips(90), w.width());
+        }
+    }
+
+    void decimalCommaFromTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("comma");
+        QTest::newRow("German") << "de_DE" << true;
+        QTest::newRow("English") << "en_US" << false;
+    }
+
+    void decimalCommaFromTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(bool, comma);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        test::FakePlatform platform;
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        QLocale::setDefault(before);
+        QCOMPARE(state.shell.DezimalKomma, comma);
+    }
+
+    void aboutBox() {
+        test::FakePlatform platform;
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        w.findChild<QAction*>(QStringLiteral("mnuInfo"))->trigger();
+        QCOMPARE(platform.messages.size(), size_t(1));
+        QCOMPARE(platform.messages[0].icon, platform::Icon::Information);
+        const QStringList lines = QString::fromStdString(platform.messages[0].text).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 10);
+        QCOMPARE(lines[0], QString());
+        QCOMPARE(lines[3], QString());
+        QCOMPARE(lines[6], QString());
+        QCOMPARE(lines[7], QStringLiteral("Windows-Version 1.1.24"));
+        QCOMPARE(lines[8], QString());
+    }
+};
+
+QTEST_MAIN(MDITarvikTest)
+#include "mditarvik_test.moc"
