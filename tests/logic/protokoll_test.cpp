@@ -2,32 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "core/datei.h"
+#include "recording_platform.h"
 #include "shell/programstate.h"
 #include "shell/protokoll.h"
 
 using namespace tarvik;
 
-namespace {
-
-// Just enough platform for the start-up sequence.
-struct StartPlatform : platform::Platform {
-    std::string numberText = "0.75";
-    void messageBox(const platform::Message&) override {}
-    std::optional<std::string> saveFileName(const platform::FileDialogOptions&) override { return {}; }
-    std::optional<std::string> openFileName(const platform::FileDialogOptions&) override { return {}; }
-    std::optional<platform::PrinterChoice> printerDialog(bool) override { return {}; }
-    int printLinesPerPage(const platform::PrinterChoice&, const std::string&, int) override { return 60; }
-    std::string printPages(const platform::PrinterChoice&, const std::string&, int,
-                           const std::vector<std::vector<std::string>>&) override { return {}; }
-    void clipboardClear() override {}
-    void clipboardSetText(const std::string&) override {}
-    platform::Datum today() override { return {6, 12, 2026}; }
-    std::string programFolder() override { return "/opt/tarvik"; }
-    std::string localeNumberText(double) override { return numberText; }
-    void endProgram() override {}
-};
-
-}  // namespace
+using StartPlatform = test::RecordingPlatform;
 
 TEST(Protokoll, HeaderWithTwoDigitDate) {
     shell::ShellState s;

@@ -21,6 +21,7 @@
 #include "molcalc/ui/frmcalcmolmasse.h"
 #include "protocol/ui/frmdruckblatt.h"
 #include "shell/protokoll.h"
+#include "shell/sitzung.h"
 #include "shell/ui/fenster.h"
 #include "units/ui/frmunits.h"
 
@@ -200,6 +201,10 @@ void MDITarvik::mnuKonz_Click(int16_t Index) {
     int16_t modus = Index;
     if (Index == 5) modus = 4;
     if (Index == 6) modus = 5;
+    openMode(modus);
+}
+
+void MDITarvik::openMode(int16_t modus) {
     state_.mixture.KonzModus = modus;
     reopenFrmMolAndMasse();
     shell::SchreibProtModus(state_.shell, state_.mixture.KonzModus);
@@ -289,11 +294,20 @@ frmAtomtabelle* MDITarvik::atomtabelle() const { return atomtabelle_; }
 frmDruckblatt* MDITarvik::druckblatt() const { return druckblatt_; }
 frmMolAndMasse* MDITarvik::molAndMasse() const { return molAndMasse_; }
 
-// Session files arrive with their own subsystem; until then these keep the program's
-// sequence intact and do nothing.
-void MDITarvik::SaveProject(const std::string& fil) { (void)fil; }
-void MDITarvik::LoadProject(const std::string& fil) { (void)fil; }
-void MDITarvik::SelectForLoadProject() {}
-void MDITarvik::SelectForSaveProject() {}
+void MDITarvik::SaveProject(const std::string& fil) { shell::SaveProject(state_, platform_, fil); }
+
+void MDITarvik::LoadProject(const std::string& fil) {
+    const std::optional<int16_t> modus = shell::LoadProject(state_, platform_, fil);
+    // The loaded mode reopens the mixture window as the menu would, but unchanged.
+    if (modus && *modus >= 1 && *modus <= 5) openMode(*modus);
+}
+
+void MDITarvik::SelectForLoadProject() {
+    if (const auto path = shell::SelectForLoadProject(state_, platform_)) LoadProject(*path);
+}
+
+void MDITarvik::SelectForSaveProject() {
+    if (const auto path = shell::SelectForSaveProject(state_, platform_)) SaveProject(*path);
+}
 
 }  // namespace tarvik::ui

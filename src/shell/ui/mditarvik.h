@@ -74,6 +74,8 @@ private:
     void buildMenu();
     void buildToolbar();
     void MDIForm_Resize();
+    // Sets the mode, reopens the mixture window for it and appends its title to the protocol.
+    void openMode(int16_t modus);
     QMdiSubWindow* addChild(QWidget* form);
     void refreshDruckblatt();
 

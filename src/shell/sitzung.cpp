@@ -1,0 +1,347 @@
+// Session file writing and reading.
+#include "shell/sitzung.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "core/datei.h"
+#include "core/zahltext.h"
+#include "shell/protokoll.h"
+
+namespace tarvik::shell {
+
+namespace {
+
+constexpr std::string_view Ueberlauf = "1E+999";  // reads back as infinity
+
+std::string withoutLeadingZero(std::string s) {
+    // ".5" and "-.5", as the program writes numbers everywhere else.
+    if (s.size() > 1 && s[0] == '0' && s[1] == '.') s.erase(0, 1);
+    else if (s.size() > 2 && s[0] == '-' && s[1] == '0' && s[2] == '.') s.erase(1, 1);
+    return s;
+}
+
+// A text field: characters as they are; a comma would end the field, so such a text goes in
+// double quotes, and a double quote (which could never close right) becomes an apostrophe.
+std::string textFeld(const std::string& text) {
+    std::string t = text;
+    for (char& c : t)
+        if (c == '"') c = '\'';
+    if (t.find(',') != std::string::npos) return '"' + t + '"';
+    return t;
+}
+
+// Reads fields one after the other: a field ends at a comma or at the end of its line.
+class FeldLeser {
+public:
+    explicit FeldLeser(std::string_view text) {
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            const bool last = end == std::string_view::npos;
+            if (last) end = text.size();
+            std::string_view line = text.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            lines_.push_back(line);
+            start = end + 1;
+        }
+    }
+
+    bool zeileUeberspringen() {
+        if (line_ >= lines_.size()) return false;
+        ++line_;
+        col_ = 0;
+        return true;
+    }
+
+    int zeile() const { return static_cast<int>(line_) + 1; }
+    bool amEnde() const { return line_ >= lines_.size(); }
+
+    std::string text() {
+        std::string_view l = lines_[line_];
+        skipBlanks(l);
+        std::string value;
+        if (col_ < l.size() && l[col_] == '"') {
+            const std::size_t close = l.find('"', col_ + 1);
+            const std::size_t stop = close == std::string_view::npos ? l.size() : close;
+            value = std::string(l.substr(col_ + 1, stop - col_ - 1));
+            col_ = stop == l.size() ? stop : stop + 1;
+            const std::size_t comma = l.find(',', col_);
+            col_ = comma == std::string_view::npos ? l.size() : comma;
+        } else {
+            const std::size_t comma = l.find(',', col_);
+            const std::size_t stop = comma == std::string_view::npos ? l.size() : comma;
+            value = std::string(l.substr(col_, stop - col_));
+            col_ = stop;
+        }
+        endField(l);
+        return value;
+    }
+
+    // The raw number text of the next field ("" for an empty field).
+    std::string zahlText() {
+        std::string_view l = lines_[line_];
+        skipBlanks(l);
+        std::size_t stop = col_;
+        while (stop < l.size() && l[stop] != ' ' && l[stop] != '\t' && l[stop] != ',') ++stop;
+        std::string value(l.substr(col_, stop - col_));
+        col_ = stop;
+        skipBlanks(l);
+        endField(l);
+        return value;
+    }
+
+private:
+    void skipBlanks(std::string_view l) {
+        while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
+    }
+    void endField(std::string_view l) {
+        if (col_ < l.size() && l[col_] == ',') {
+            ++col_;
+            return;
+        }
+        if (col_ >= l.size()) {
+            ++line_;
+            col_ = 0;
+        }
+    }
+
+    std::vector<std::string_view> lines_;
+    std::size_t line_ = 0;
+    std::size_t col_ = 0;
+};
+
+bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// A number as the file writes it: sign, digits, point, digits, exponent.
+bool istZahl(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && istZiffer(t[i])) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && istZiffer(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < t.size() && istZiffer(t[i])) ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    return i == t.size();
+}
+
+class SitzungLeser {
+public:
+    SitzungLeser(std::string_view text, LeseFehler& fehler) : leser_(text), fehler_(fehler) {}
+
+    bool datumzeile() {
+        if (!leser_.zeileUeberspringen()) return fail(1, "Die Datei ist leer.");
+        return true;
+    }
+
+    bool text(std::string& out, const std::string& was) {
+        if (leser_.amEnde()) return fruehesEnde(was);
+        out = leser_.text();
+        return true;
+    }
+
+    bool zahl(double& out, const std::string& was) {
+        if (leser_.amEnde()) return fruehesEnde(was);
+        const int zeile = leser_.zeile();
+        const std::string t = leser_.zahlText();
+        if (t.empty()) {
+            out = 0.0;
+            return true;
+        }
+        if (!istZahl(t)) return fail(zeile, "Zeile " + std::to_string(zeile) + ": \u201E" + t + "\u201C ist keine Zahl (erwartet: " + was + ").");
+        out = core::leadingNumberValue(t);
+        return true;
+    }
+
+    bool ganzzahl(int16_t& out, const std::string& was, int von, int bis) {
+        const int zeile = leser_.zeile();
+        double v = 0.0;
+        if (!zahl(v, was)) return false;
+        if (!(v >= von && v <= bis) || v != std::floor(v))
+            return fail(zeile, "Zeile " + std::to_string(zeile) + ": " + was + " muss eine ganze Zahl von " +
+                                   std::to_string(von) + " bis " + std::to_string(bis) + " sein (gelesen: " +
+                                   core::blankSignedText(core::toSingle(v)).substr(v < 0 ? 0 : 1) + ").");
+        out = static_cast<int16_t>(v);
+        return true;
+    }
+
+private:
+    bool fruehesEnde(const std::string& was) {
+        return fail(leser_.zeile(), "Die Datei endet vorzeitig vor Zeile " + std::to_string(leser_.zeile()) +
+                                        " (erwartet: " + was + ").");
+    }
+    bool fail(int zeile, std::string text) {
+        fehler_.zeile = zeile;
+        fehler_.beschreibung = std::move(text);
+        return false;
+    }
+
+    FeldLeser leser_;
+    LeseFehler& fehler_;
+};
+
+std::string ohneOrdner(const std::string& path) {
+    const std::size_t p = path.find_last_of(std::string("/\\") + core::pathSeparator());
+    return p == std::string::npos ? path : path.substr(p + 1);
+}
+
+platform::FileDialogOptions sitzungsDialog(const ProgramState& state, const char* titel) {
+    platform::FileDialogOptions o;
+    o.title = titel;
+    o.filter = "Tarvik-Projektfile (*.TVK)|*.TVK";
+    o.defaultExt = "TVK";
+    o.initialDir = state.shell.ProjektPfad;
+    o.fileName = state.shell.ProjektDatei;
+    o.pathMustExist = true;
+    return o;
+}
+
+std::optional<std::string> gewaehlt(ProgramState& state, std::optional<std::string> path) {
+    if (!path || path->empty()) return std::nullopt;
+    if (ohneOrdner(*path).find('.') == std::string::npos) *path += ".TVK";
+    state.shell.ProjektDatei = *path;
+    const std::size_t p = path->find_last_of(std::string("/\\") + core::pathSeparator());
+    state.shell.ProjektPfad = p == std::string::npos ? std::string() : path->substr(0, p + 1);
+    return path;
+}
+
+}  // namespace
+
+std::string printZahl(double value) {
+    if (std::isnan(value)) return " 0 ";
+    if (std::isinf(value)) return (value < 0 ? "-" : " ") + std::string(Ueberlauf) + " ";
+    if (value == 0.0) return " 0 ";
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string s = withoutLeadingZero(std::string(buf, r.ptr));
+    for (char& c : s)
+        if (c == 'e') c = 'E';
+    return (value < 0 ? "" : " ") + s + " ";
+}
+
+std::string writeZahl(float value) {
+    if (std::isnan(value)) return "0";
+    if (std::isinf(value)) return (value < 0 ? "-" : "") + std::string(Ueberlauf);
+    const std::string t = core::blankSignedText(value);
+    return t[0] == ' ' ? t.substr(1) : t;
+}
+
+std::string sitzungText(ProgramState& state, const platform::Datum& heute) {
+    const mixture::MixtureState& m = state.mixture;
+    const std::string crlf = "\r\n";
+    std::string s = datumText(heute) + crlf;
+    s += printZahl(m.Kompzahl) + crlf;
+    s += printZahl(m.Probevolumen) + crlf;
+    s += printZahl(m.ProzentModus ? -1 : 0) + crlf;
+    s += printZahl(m.KonzModus) + crlf;
+    for (int i = 1; i <= m.Kompzahl && i <= mixture::MaxKomponenten; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        s += textFeld(m.Formel[k]) + crlf;
+        s += writeZahl(m.Molmasse[k]) + crlf;
+        s += writeZahl(m.Dichte[k]) + crlf;
+        for (int r = 0; r < 4; ++r) s += "0" + crlf;
+    }
+    s += writeZahl(state.units.AktGroesse) + crlf;
+    if (state.molcalc.MolFormel.empty()) state.molcalc.MolFormel = " ";
+    s += textFeld(state.molcalc.MolFormel) + crlf;
+    return s;
+}
+
+std::optional<Sitzung> leseSitzung(std::string_view bytes, LeseFehler& fehler) {
+    const std::string text = core::fromWindows1252(bytes);
+    SitzungLeser r(text, fehler);
+    Sitzung s;
+    double v = 0.0;
+    if (!r.datumzeile()) return std::nullopt;
+    if (!r.ganzzahl(s.Kompzahl, "die Anzahl der Komponenten", 2, mixture::MaxKomponenten)) return std::nullopt;
+    if (!r.zahl(s.Probevolumen, "das Probevolumen")) return std::nullopt;
+    if (!r.zahl(v, "die Prozent-Option")) return std::nullopt;
+    s.ProzentModus = v == -1.0;
+    if (!r.ganzzahl(s.KonzModus, "der Mischungsmodus", 0, 5)) return std::nullopt;
+    for (int i = 1; i <= s.Kompzahl; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::string n = " der Komponente " + std::to_string(i);
+        if (!r.text(s.Formel[k], "die Summenformel" + n)) return std::nullopt;
+        if (!r.zahl(v, "die Molmasse" + n)) return std::nullopt;
+        s.Molmasse[k] = core::toSingle(v);
+        if (!r.zahl(v, "die Dichte" + n)) return std::nullopt;
+        s.Dichte[k] = core::toSingle(v);
+        for (int reserve = 0; reserve < 4; ++reserve)
+            if (!r.zahl(v, "ein reservierter Wert" + n)) return std::nullopt;
+    }
+    if (!r.ganzzahl(s.AktGroesse, "die Größe der Einheitenumrechnung", 1, 34)) return std::nullopt;
+    if (!r.text(s.MolFormel, "die Formel des Molmasse-Rechners")) return std::nullopt;
+    // The single blank that stands for an empty formula reads back as empty.
+    const std::size_t first = s.MolFormel.find_first_not_of(' ');
+    if (first == std::string::npos) s.MolFormel.clear();
+    return s;
+}
+
+void uebernimmSitzung(const Sitzung& s, ProgramState& state) {
+    mixture::MixtureState& m = state.mixture;
+    m.Kompzahl = s.Kompzahl;
+    m.Probevolumen = s.Probevolumen;
+    m.ProzentModus = s.ProzentModus;
+    m.KonzModus = s.KonzModus;
+    for (int i = 1; i <= s.Kompzahl; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        m.Formel[k] = s.Formel[k];
+        m.Molmasse[k] = s.Molmasse[k];
+        m.Dichte[k] = s.Dichte[k];
+    }
+    state.units.AktGroesse = s.AktGroesse;
+    state.molcalc.MolFormel = s.MolFormel;
+}
+
+bool SaveProject(ProgramState& state, platform::Platform& platform, const std::string& fil) {
+    std::string error;
+    if (state.mixture.Kompzahl < 1 || state.mixture.Kompzahl > mixture::MaxKomponenten) {
+        error = "Mehr als 6 Komponenten können nicht gespeichert werden.";
+    } else {
+        error = core::writeFileAtomically(fil, core::toWindows1252(sitzungText(state, platform.today())));
+    }
+    if (error.empty()) return true;
+    platform.messageBox({platform::Icon::Critical, std::string(SpeichernFehlerTitel), error});
+    return false;
+}
+
+std::optional<int16_t> LoadProject(ProgramState& state, platform::Platform& platform, const std::string& fil) {
+    std::string error;
+    const std::optional<std::string> bytes = core::readWholeFile(fil, error);
+    LeseFehler fehler;
+    std::optional<Sitzung> sitzung;
+    if (bytes) {
+        sitzung = leseSitzung(*bytes, fehler);
+        if (!sitzung) error = fehler.beschreibung;
+    }
+    if (!sitzung) {
+        platform.messageBox({platform::Icon::None, std::string(LadenFehlerTitel), error});
+        return std::nullopt;
+    }
+    uebernimmSitzung(*sitzung, state);
+    return sitzung->KonzModus;
+}
+
+std::optional<std::string> SelectForSaveProject(ProgramState& state, platform::Platform& platform) {
+    platform::FileDialogOptions o = sitzungsDialog(state, "Projekt speichern unter ...");
+    o.overwritePrompt = true;
+    return gewaehlt(state, platform.saveFileName(o));
+}
+
+std::optional<std::string> SelectForLoadProject(ProgramState& state, platform::Platform& platform) {
+    platform::FileDialogOptions o = sitzungsDialog(state, "Projekt laden");
+    o.fileMustExist = false;
+    return gewaehlt(state, platform.openFileName(o));
+}
+
+}  // namespace tarvik::shell

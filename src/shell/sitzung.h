@@ -1,0 +1,65 @@
+// Session files: the mixture state, the selected quantity and the molar mass formula as a
+// line-oriented text file (Windows-1252, CR LF), written at every exit and on request.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "shell/programstate.h"
+
+namespace tarvik::shell {
+
+inline constexpr std::string_view SpeichernFehlerTitel = "Fehler beim Abspeichern der Sitzungs-Datei";
+inline constexpr std::string_view LadenFehlerTitel = "Fehler bei Laden Projektfile";
+
+// Numbers of lines 2-5: sign position (blank or "-"), up to 15 significant digits, one blank.
+std::string printZahl(double value);
+// Numbers from line 7 on: up to 7 significant digits, no blanks ("0", "46.06844", "1E-05").
+std::string writeZahl(float value);
+
+// The file text (UTF-8, CR LF) for the state, dated `heute`. An empty MolFormel is written,
+// and stored back into the state, as a single blank.
+std::string sitzungText(ProgramState& state, const platform::Datum& heute);
+
+// What a session file holds, read and checked completely before anything is stored.
+struct Sitzung {
+    int16_t Kompzahl = 2;
+    double Probevolumen = 100.0;
+    bool ProzentModus = true;
+    int16_t KonzModus = 0;
+    mixture::KompArray<std::string> Formel{};
+    mixture::KompArray<float> Molmasse{};
+    mixture::KompArray<float> Dichte{};
+    int16_t AktGroesse = 1;
+    std::string MolFormel;
+};
+
+struct LeseFehler {
+    int zeile = 0;             // 1-based line of the failure
+    std::string beschreibung;  // German, names the line
+};
+
+// Reads a session file's bytes (Windows-1252; CR LF or LF): the whole session, or the first
+// problem found (early end, a field that is not a number, a count, mode or quantity out of range).
+std::optional<Sitzung> leseSitzung(std::string_view bytes, LeseFehler& fehler);
+
+// Stores a read session into the program state (components above its count keep their values).
+void uebernimmSitzung(const Sitzung& sitzung, ProgramState& state);
+
+// Writes the state to `fil`; a failure is shown as an error message. Returns true on success.
+bool SaveProject(ProgramState& state, platform::Platform& platform, const std::string& fil);
+
+// Reads `fil` and, only when the whole file is sound, stores it into the state and returns the
+// loaded mode (0..5) so the caller can reopen the mixture window. A failure shows the load error
+// message and changes nothing.
+std::optional<int16_t> LoadProject(ProgramState& state, platform::Platform& platform, const std::string& fil);
+
+// The session dialogs: on a confirmed choice ProjektDatei and ProjektPfad are updated and the
+// chosen path returned (with ".TVK" appended to a name without extension); nothing on cancel.
+std::optional<std::string> SelectForSaveProject(ProgramState& state, platform::Platform& platform);
+std::optional<std::string> SelectForLoadProject(ProgramState& state, platform::Platform& platform);
+
+}  // namespace tarvik::shell
