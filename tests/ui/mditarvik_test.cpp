@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "fakeplatform.h"
@@ -180,6 +181,90 @@ private slots:
         ui::MDITarvik w(state, platform);
         QLocale::setDefault(before);
         QCOMPARE(state.shell.DezimalKomma, comma);
+    }
+
+    void exitWritesTheLastSession() {
+        QTemporaryDir dir;
+        test::FakePlatform platform;
+        platform.folder = dir.path().toStdString();
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        w.close();
+        QFile f(dir.filePath(QStringLiteral("TARVIKLASTSESSION.TVK")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("06.12.26\r\n 2 \r\n 100 \r\n-1 \r\n 0 \r\n"));
+        QCOMPARE(bytes.count("\r\n"), 21);
+        QCOMPARE(platform.endCalls, 1);
+    }
+
+    void exitStillEndsWhenTheSessionCannotBeWritten() {
+        test::FakePlatform platform;
+        platform.folder = "/nonexistent-tarvik-folder";
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        w.close();
+        QCOMPARE(platform.messages.size(), size_t(1));
+        QCOMPARE(platform.messages[0].title, std::string("Fehler beim Abspeichern der Sitzungs-Datei"));
+        QCOMPARE(platform.endCalls, 1);
+    }
+
+    void lastSessionOnFirstRunShowsTheLoadError() {
+        QTemporaryDir dir;
+        test::FakePlatform platform;
+        platform.folder = dir.path().toStdString();
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        w.findChild<QAction*>(QStringLiteral("Toolbar1_3"))->trigger();
+        QCOMPARE(platform.messages.size(), size_t(1));
+        QCOMPARE(platform.messages[0].title, std::string("Fehler bei Laden Projektfile"));
+        QCOMPARE(platform.messages[0].icon, platform::Icon::None);
+        QCOMPARE(mixtureWindows(w), 0);
+    }
+
+    void savedModeReopensOnLoad_data() {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("mode 5") << 5 << QStringLiteral("Berechnung von Einwaage-Rezepturen, Vorgabe von Stoffmengenant. und Probevolumen");
+        QTest::newRow("mode 4") << 4 << QStringLiteral("Berechnung von Einwaage-Rezepturen, Vorgabe von Massenanteilen und Probevolumen");
+        QTest::newRow("mode 0") << 0 << QString();
+    }
+
+    void savedModeReopensOnLoad() {
+        QFETCH(int, modus);
+        QFETCH(QString, title);
+        QTemporaryDir dir;
+        const std::string path = dir.filePath(QStringLiteral("probe")).toStdString();
+        test::FakePlatform platform;
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        state.mixture.KonzModus = static_cast<int16_t>(modus);
+        platform.fileAnswers = {path};
+        w.findChild<QAction*>(QStringLiteral("Toolbar1_6"))->trigger();
+        QVERIFY(QFile::exists(QString::fromStdString(path + ".TVK")));
+        QCOMPARE(platform.saveDialogs.size(), size_t(1));
+
+        state.mixture.KonzModus = 0;
+        const QString before = QString::fromStdString(state.shell.ProtText);
+        platform.fileAnswers = {path + ".TVK"};
+        w.findChild<QAction*>(QStringLiteral("Toolbar1_5"))->trigger();
+        QVERIFY(platform.messages.empty());
+        QCOMPARE(int(state.mixture.KonzModus), modus);
+        QCOMPARE(mixtureWindows(w), modus ? 1 : 0);
+        QCOMPARE(QString::fromStdString(state.shell.ProtText),
+                 modus ? before + QStringLiteral("\r\n        ") + title + QStringLiteral("\r\n") : before);
+    }
+
+    void cancelledSaveDialogChangesNothing() {
+        test::FakePlatform platform;
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        w.findChild<QAction*>(QStringLiteral("Toolbar1_6"))->trigger();
+        QCOMPARE(platform.saveDialogs.size(), size_t(1));
+        QCOMPARE(platform.saveDialogs[0].title, std::string("Projekt speichern unter ..."));
+        QCOMPARE(state.shell.ProjektDatei, std::string());
+        QCOMPARE(state.shell.ProjektPfad, std::string("/tmp"));
+        QVERIFY(platform.messages.empty());
     }
 
     void aboutBox() {
