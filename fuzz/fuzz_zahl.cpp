@@ -1,0 +1,36 @@
+// Fuzzes the number texts: the leading-number value of any text, and the blank-signed text
+// of any 32-bit pattern, which must read back to within its seventh digit.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/zahltext.h"
+
+using namespace tarvik::core;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const double v = leadingNumberValue(text);
+    const float f = toSingle(v);
+    blankSignedText(f);
+    if (size >= 4) {
+        float g;
+        std::memcpy(&g, data, sizeof g);
+        const std::string shown = blankSignedText(g);
+        if (shown.empty() || (shown[0] != ' ' && shown[0] != '-')) std::abort();
+        if (std::isfinite(g) && g != 0.0f) {
+            const double back = leadingNumberValue(shown);
+            const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(static_cast<double>(g)))) - 6);
+            if (std::fabs(back - g) > unit * 0.5000001 + std::fabs(g) * 1e-15) std::abort();
+            for (int places = 1; places <= 9; ++places) {
+                const SignificantDigits a = roundSignificant(g, places);
+                const SignificantDigits b = roundSignificantReference(g, places);
+                if (a.exponent != b.exponent || a.count != b.count || std::memcmp(a.digits, b.digits, a.count) != 0)
+                    std::abort();
+            }
+        }
+    }
+    return 0;
+}
