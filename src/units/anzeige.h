@@ -9,7 +9,7 @@ namespace tarvik::units {
 
 inline constexpr std::string_view FrmunitsCaption = " Einheitenumrechnung ";
 inline constexpr std::string_view HintText =
-    "Klicken auf die umzurechnende Unit oder <Alt><Pfeiltasten> verwenden";
+    "Klicken auf die umzurechnende Einheit oder <Alt><Pfeiltasten> verwenden";
 inline constexpr std::string_view InputCaption = "Vorgabewert";
 inline constexpr std::string_view CloseCaption = "Schließen <Esc>";
 inline constexpr std::string_view ConvertCaption = "Umrechnen <Enter>";

@@ -7,10 +7,10 @@
 
 namespace tarvik::units {
 
-inline constexpr int16_t QuantityCount = 34;     // quantities 1..34; 0 is unused
-inline constexpr int16_t MaxUnits = 24;     // units per quantity at most
-inline constexpr int16_t NameColumns = 25;     // the name table has an always-empty column 25
-inline constexpr int16_t TemperatureQuantity = 5; // converted by formulas, not factors
+inline constexpr int16_t QuantityCount = 34;  // quantities 1..34; 0 is unused
+inline constexpr int16_t MaxUnits = 24;  // units per quantity at most
+inline constexpr int16_t NameColumns = 25;  // the name table has an always-empty column 25
+inline constexpr int16_t TemperatureQuantity = 5;  // converted by formulas, not factors
 inline constexpr int16_t GasConstantQuantity = 34;  // shown as a comparison text, never converted
 
 // Entry (q, 0) is the name of quantity q, entries (q, 1..n_q) are its unit names, and every
