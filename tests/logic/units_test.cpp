@@ -282,6 +282,28 @@ TEST(Conversion, TwentyFourUnitsAreAllWritten) {
     }
 }
 
+// Every quantity and source unit with values at the ends of the 64-bit range: each field gets
+// a text, and only the source row of a temperature stays unwritten.
+TEST(Conversion, ExtremeValuesAlwaysGiveATextInEveryField) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {0.0, -0.0, 4.9E-324, -4.9E-324, 1.7976931348623157E+308, -1.7976931348623157E+308,
+                             3.4028236E+38, -9.99999E+38, inf, -inf, std::numeric_limits<double>::quiet_NaN()};
+    Conversion r;
+    for (int q = 1; q <= QuantityCount; ++q) {
+        const int n = unitCount(q);
+        for (int s = 1; s <= n; ++s) {
+            for (double x : values) {
+                convertInto(q, s, x, r);
+                ASSERT_EQ(r.count, n);
+                for (int u = 1; u <= n; ++u) {
+                    const bool unwritten = q == TemperatureQuantity && u == s;
+                    EXPECT_EQ(r.text[static_cast<std::size_t>(u)].empty(), unwritten) << q << "/" << s << "/" << u << " " << x;
+                }
+            }
+        }
+    }
+}
+
 TEST(Conversion, OutsideTheTableGivesNoResults) {
     EXPECT_EQ(convert(0, 1, "1").count, 0);
     EXPECT_EQ(convert(35, 1, "1").count, 0);
