@@ -12,16 +12,16 @@ namespace tarvik::cli {
 
 namespace {
 
-// A whole number written with digits only; anything else gives -1.
+// A whole number written with digits only (no sign, at most four digits); anything else gives -1.
 int readIndex(const std::string& text) {
-    if (text.empty() || text.size() > 4) return -1;
+    if (text.empty() || text.size() > 4 || text[0] < '0' || text[0] > '9') return -1;
     int value = -1;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text[0] < '0' || text[0] > '9') return -1;
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return -1;
     return value;
 }
 
-// The quantity number of an argument, or -1 after reporting a wrong call.
+// The quantity number 1..34 of an argument, or -1.
 int readQuantity(const std::string& text) {
     const int q = readIndex(text);
     if (q < 1 || q > units::QuantityCount) return -1;
