@@ -16,6 +16,11 @@ constexpr const char* Verwendung =
     "  molmasse [FORMEL...]   Molmasse in kg/kmol je Formel; ohne FORMEL eine Formel je Zeile\n"
     "                         von der Standardeingabe\n"
     "  atomtabelle            die Atomtabelle (Molmassen der Atome in kg/kmol, IUPAC 2007)\n"
+    "  groessen               die Größen der Einheitenumrechnung: Nummer und Name je Zeile\n"
+    "  einheiten Q            die Einheiten der Größe Q: Nummer und Name je Zeile\n"
+    "  umrechnen Q S WERT     WERT in Einheit S der Größe Q in jede andere Einheit umrechnen:\n"
+    "                         Nummer, Ergebnis und Einheit je Zeile; für Q = 34 die\n"
+    "                         Vergleichstabelle der molaren Gaskonstanten\n"
     "  --help                 diese Hilfe\n"
     "\n"
     "Exit-Status: 0 erledigt, 1 ein Ergebnis wurde verweigert, 2 falscher Aufruf.\n";
@@ -28,6 +33,9 @@ struct Befehl {
 constexpr Befehl Befehle[] = {
     {"molmasse", molmasse},
     {"atomtabelle", atomtabelle},
+    {"groessen", groessen},
+    {"einheiten", einheiten},
+    {"umrechnen", umrechnen},
 };
 
 }  // namespace

@@ -1,10 +1,22 @@
-// The unit conversion window (placeholder until the conversion window is built).
+// The unit conversion window: pick a quantity and the unit of the typed value, read the value
+// in every other unit; quantity 34 shows the comparison table of the gas constant instead.
 #pragma once
 
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
+
 #include "platform/platform.h"
 #include "shell/programstate.h"
+#include "units/groessen.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace tarvik::ui {
 
@@ -13,9 +25,46 @@ class Frmunits : public QWidget {
 public:
     Frmunits(shell::ProgramState& state, platform::Platform& platform, QWidget* parent = nullptr);
 
+    void cmbEinheiten_Click(int position);
+    void ZeigeGroesse(int16_t q);
+    void optQuant_Click(int16_t Index);
+    void cmdUmrechnen_Click();
+    void cmdClose_Click();
+
+    int16_t AktEinheit() const { return AktEinheit_; }
+    // The client area, so that the MDI sub-window opens at the window's own size.
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    static constexpr std::size_t Zeilen = units::MaxUnits + 1;  // rows 1..24; 0 unused
+
+    void Form_Load();
+    void Form_Resize();
+    void Form_KeyDown(int key);
+
     shell::ProgramState& state_;
-    platform::Platform& platform_;
+    int16_t AktEinheit_ = 1;
+    // The quantity the window is laid out for. It equals AktGroesse except after a session was
+    // loaded while the window is open; conversions and unit moves stay with what is shown.
+    int16_t Groesse_ = 1;
+    bool positioned_ = false;
+
+    QComboBox* cmbEinheiten = nullptr;
+    QFrame* Line1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtQuantInput = nullptr;
+    QLabel* Label1 = nullptr;
+    std::array<QRadioButton*, Zeilen> optQuant{};
+    std::array<QLineEdit*, Zeilen> txtWert{};
+    std::array<QLabel*, Zeilen> lblQuant{};
+    QFrame* Frame1 = nullptr;
+    QLabel* lblR = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdUmrechnen = nullptr;
 };
 
 }  // namespace tarvik::ui

@@ -1,0 +1,181 @@
+// Conversion rules: the ratio rule for general quantities, fixed formulas for temperatures,
+// and the two result texts. Number texts come from to_chars only, never from the locale.
+#include "units/umrechnung.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/zahltext.h"
+
+namespace tarvik::units {
+
+namespace {
+
+constexpr int MantissaDigits = 6;
+
+void appendExponentText(std::string& out, double y) {
+    if (!std::isfinite(y)) {
+        core::appendBlankSignedText(out, core::toSingle(y));
+        return;
+    }
+    if (y == 0.0) {
+        out += "0 E+000";
+        return;
+    }
+    // The shortest text that reads back as y holds the digits a user typed or would expect;
+    // rounding those half away from zero keeps a typed tie such as 1.2345675 a tie.
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(y), std::chars_format::scientific);
+    char digits[24];
+    int count = 0;
+    const char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') digits[count++] = *p;
+    int exponent = 0;  // the first digit stands at 10^exponent
+    if (p < res.ptr) {
+        ++p;
+        if (*p == '+') ++p;
+        std::from_chars(p, res.ptr, exponent);
+    }
+    if (count > MantissaDigits) {
+        const bool up = digits[MantissaDigits] >= '5';
+        count = MantissaDigits;
+        if (up) {
+            int i = count - 1;
+            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+            if (i >= 0) {
+                ++digits[i];
+            } else {
+                digits[0] = '1';
+                count = 1;
+                ++exponent;
+            }
+        }
+    }
+    while (count > 1 && digits[count - 1] == '0') --count;
+
+    if (y < 0) out += '-';
+    out.append(digits, static_cast<std::size_t>(count));
+    int e = exponent - (count - 1);  // the mantissa is a whole number
+    out += " E";
+    out += e < 0 ? '-' : '+';
+    if (e < 0) e = -e;
+    if (e < 100) out += '0';
+    if (e < 10) out += '0';
+    char ebuf[8];
+    const auto er = std::to_chars(ebuf, ebuf + sizeof ebuf, e);
+    out.append(ebuf, er.ptr);
+}
+
+// A finite value beyond the 32-bit range cannot be rounded to 32 bits; it keeps the
+// exponent pattern instead of turning into an overflow text.
+void appendSingleText(std::string& out, double y) {
+    const float f = core::toSingle(y);
+    if (std::isinf(f) && std::isfinite(y)) appendExponentText(out, y);
+    else core::appendBlankSignedText(out, f);
+}
+
+void appendResultText(std::string& out, double y) {
+    if (y >= 1E+39 || y <= 1E-37) appendExponentText(out, y);
+    else appendSingleText(out, y);
+}
+
+// The six formula rows, each cell evaluated left to right exactly as written; the constants
+// are the rounded ones of the formulas (0.55555, not 5/9).
+void convertTemperature(int s, double x, Conversion& out) {
+    std::array<double, 7> t{};
+    switch (s) {
+        case 1:  // K
+            t[2] = x * 1000;
+            t[3] = x - 273.15;
+            t[4] = 1.8 * x - 459.67;
+            t[5] = 1.8 * x;
+            t[6] = (x - 273.15) * 4 / 5;
+            break;
+        case 2:  // mK
+            t[1] = x / 1000;
+            t[3] = x / 1000 - 273.15;
+            t[4] = 1.8 * x / 1000 - 459.67;
+            t[5] = 1.8 * x / 1000;
+            t[6] = (x / 1000 - 273.15) * 4 / 5;
+            break;
+        case 3:  // °C
+            t[1] = x + 273.15;
+            t[2] = (x + 273.15) * 1000;
+            t[4] = x * 1.8 + 32;
+            t[5] = x * 1.8 + 491.67;
+            t[6] = x * 4 / 5;
+            break;
+        case 4:  // °F
+            t[1] = 0.55555 * x + 255.37;
+            t[2] = (0.55555 * x + 255.37) * 1000;
+            t[3] = 0.55555 * x - 17.778;
+            t[5] = x + 459.67;
+            t[6] = (0.55555 * x - 17.778) * 4 / 5;
+            break;
+        case 5:  // °R
+            t[1] = 0.55555 * x;
+            t[2] = 0.55555 * x * 1000;
+            t[3] = 0.55555 * x - 273.15;
+            t[4] = x - 459.67;
+            t[6] = (0.55555 * x - 273.15) * 4 / 5;
+            break;
+        case 6:  // °Ré
+            t[1] = x * 5 / 4 + 273.15;
+            t[2] = (x * 5 / 4 + 273.15) * 1000;
+            t[3] = x * 5 / 4;
+            t[4] = x * 5 / 4 * 1.8 + 32;
+            t[5] = x * 5 / 4 * 1.8 + 491.67;
+            break;
+        default:
+            return;
+    }
+    for (int u = 1; u <= out.count; ++u)
+        if (u != s) appendSingleText(out.text[static_cast<std::size_t>(u)], t[static_cast<std::size_t>(u)]);
+}
+
+}  // namespace
+
+std::string exponentText(double y) {
+    std::string s;
+    appendExponentText(s, y);
+    return s;
+}
+
+std::string resultText(double y) {
+    std::string s;
+    appendResultText(s, y);
+    return s;
+}
+
+std::string temperatureText(double y) {
+    std::string s;
+    appendSingleText(s, y);
+    return s;
+}
+
+double convertValue(int q, int s, int u, double x) { return x / EinheitFaktor(q, s) * EinheitFaktor(q, u); }
+
+void convertInto(int q, int s, double x, Conversion& out) {
+    for (std::string& t : out.text) t.clear();
+    out.count = 0;
+    if (q < 1 || q > QuantityCount) return;
+    const int16_t n = unitCount(q);
+    if (s < 1 || s > n) return;
+    out.count = n;
+    if (q == TemperatureQuantity) {
+        convertTemperature(s, x, out);
+        return;
+    }
+    const double base = x / EinheitFaktor(q, s);
+    for (int u = 1; u <= n; ++u)
+        appendResultText(out.text[static_cast<std::size_t>(u)], base * EinheitFaktor(q, u));
+}
+
+Conversion convert(int q, int s, std::string_view input) {
+    Conversion out;
+    convertInto(q, s, core::leadingNumberValue(input), out);
+    return out;
+}
+
+}  // namespace tarvik::units

@@ -1,0 +1,53 @@
+// The conversion of one input value, given in one unit of a quantity, into every unit of that
+// quantity, with the texts the result fields show.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "units/groessen.h"
+
+namespace tarvik::units {
+
+// The pattern "###### E+000" of a 64-bit value: its significant digits, at most six, rounded
+// half away from zero, written as a whole number without trailing zeros, then " E", the
+// exponent's sign and three exponent digits, chosen so that mantissa x 10^exponent is the value
+// ("-25 E-004" for -0.0025, "15 E+039" for 1.5E+40). Zero gives "0 E+000". The digits are
+// those of the shortest text that reads back as the value, so a typed 0.1234565 rounds up.
+// Infinity and NaN give the blank-signed texts " Überlauf", "-Überlauf", " undefiniert".
+std::string exponentText(double y);
+
+// Result text of a general quantity: the exponent pattern for y >= 1E+39 and for y <= 1E-37
+// (so also for 0 and every negative value, the test is on the signed value), otherwise y
+// rounded to 32 bits as blank-signed text. A finite y too large for 32 bits keeps the pattern.
+std::string resultText(double y);
+
+// Result text of a temperature: y rounded to 32 bits as blank-signed text, without the pattern
+// test; a finite y too large for 32 bits falls back to the pattern.
+std::string temperatureText(double y);
+
+// The ratio rule for general quantities: x in unit s of q is x / factor(s) * factor(u) in
+// unit u, evaluated in that order in 64 bits.
+double convertValue(int q, int s, int u, double x);
+
+// The result of one conversion. text[u] is the text of result field u for u = 1..count;
+// an empty text is a field the conversion does not write (the source row of a temperature).
+struct Conversion {
+    int16_t count = 0;
+    std::array<std::string, MaxUnits + 1> text{};
+};
+
+// Converts `input` (read as its leading-number value, "." as decimal point) given in unit s
+// of quantity q. General quantities go through the base unit: x / factor(s) * factor(u), for
+// every unit including s. Temperatures use fixed formulas and leave field s unwritten.
+// q outside 1..34 or s outside 1..n_q gives no results (count 0); quantity 34 converts by its
+// factors like any other, although the window never asks for it.
+Conversion convert(int q, int s, std::string_view input);
+
+// The same for a value already read; `out` is reused so that repeated conversions need no
+// new memory.
+void convertInto(int q, int s, double x, Conversion& out);
+
+}  // namespace tarvik::units

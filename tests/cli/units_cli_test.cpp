@@ -1,0 +1,129 @@
+// tarvik-rechner groessen, einheiten and umrechnen, run as a program. The names are compared
+// with golden files written from the catalogue, character for character.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "run_cli.h"
+
+namespace {
+
+std::string readFixture(const std::string& name) {
+    std::ifstream in(std::string(TARVIK_FIXTURES) + "/units/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The golden unit lists, one block "== Q" per quantity.
+std::map<int, std::string> unitLists() {
+    std::map<int, std::string> lists;
+    std::istringstream in(readFixture("einheiten.txt"));
+    std::string line;
+    int q = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("== ", 0) == 0) std::from_chars(line.data() + 3, line.data() + line.size(), q);
+        else lists[q] += line + "\n";
+    }
+    return lists;
+}
+
+TEST(CliGroessen, ListsThe34QuantitiesAsStored) {
+    const CliResult r = runCli({"groessen"});
+    EXPECT_EQ(r.out, readFixture("groessen.txt"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CliEinheiten, ListsEveryUnitOfEveryQuantity) {
+    const auto lists = unitLists();
+    ASSERT_EQ(lists.size(), 34u);
+    for (const auto& [q, expected] : lists) {
+        const CliResult r = runCli({"einheiten", std::to_string(q)});
+        EXPECT_EQ(r.out, expected) << "quantity " << q;
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+TEST(CliUmrechnen, LengthFromKilometres) {
+    const CliResult r = runCli({"umrechnen", "1", "2", "1.5"});
+    EXPECT_EQ(r.status, 0);
+    std::istringstream out(r.out);
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(out, line)) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 23u);
+    EXPECT_EQ(lines[0], "1\t 1500\tm");
+    EXPECT_EQ(lines[1], "3\t 150000\tcm");
+    EXPECT_EQ(lines[5], "7\t 1.5E+12\tnm (Nanometer)");
+    EXPECT_EQ(lines[6], "8\t 1.5E+18\tf = fm (Femtometer)  ");
+    EXPECT_EQ(lines[9], "11\t 59055.12\tin (inch, Zoll)");
+    EXPECT_EQ(lines[22].substr(0, 3), "24\t");
+}
+
+TEST(CliUmrechnen, TemperatureFromCelsius) {
+    const CliResult r = runCli({"umrechnen", "5", "3", "100"});
+    EXPECT_EQ(r.out,
+              "1\t 373.15\tK (Kelvin)\n"
+              "2\t 373150\tmK\n"
+              "4\t 212\t°F(ahrenheit)\n"
+              "5\t 671.67\t°R(ankine) = °F(abs)\n"
+              "6\t 80\t°Reaumur\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(CliUmrechnen, ReadsTheValueAsTheInputFieldDoes) {
+    EXPECT_EQ(runCli({"umrechnen", "5", "1", "0"}).out,
+              "2\t 0\tmK\n3\t-273.15\t°C\n4\t-459.67\t°F(ahrenheit)\n5\t 0\t°R(ankine) = °F(abs)\n"
+              "6\t-218.52\t°Reaumur\n");
+    EXPECT_EQ(runCli({"umrechnen", "3", "1", " 12abc"}).out.substr(0, 11), "2\t 12000\tms");
+    EXPECT_EQ(runCli({"umrechnen", "3", "1", "1,5"}).out.substr(0, 10), "2\t 1000\tms");
+    EXPECT_EQ(runCli({"umrechnen", "3", "1", "abc"}).out.substr(0, 13), "2\t0 E+000\tms\n");
+    EXPECT_EQ(runCli({"umrechnen", "6", "1", "-0.0025"}).out,
+              "2\t-25 E-007\tkmol\n3\t-25 E-001\tmmol\n4\t-551156 E-011\tlbmol, lb-mole\n");
+    EXPECT_EQ(runCli({"umrechnen", "6", "1", "1e999"}).out,
+              "2\t Überlauf\tkmol\n3\t Überlauf\tmmol\n4\t Überlauf\tlbmol, lb-mole\n");
+}
+
+TEST(CliUmrechnen, GasConstantsPrintTheComparisonTable) {
+    const CliResult r = runCli({"umrechnen", "34", "2", "8.31451"});
+    EXPECT_EQ(r.out,
+              "  8.3144727     Pa m^3/(mol K)\n"
+              "   8.3144727     J/(mol K)\n"
+              "   8.3144727     kPa m^3/(kmol K)\n"
+              "   8.3144727     kJ/(kmol K)\n"
+              "   8.3144727     kPa L/(mol K)\n"
+              "   8.3144727 E-5 bar m^3/(mol K)\n"
+              "   1.98584       cal/(mol K)\n"
+              "   8.20661 E-5   atm m^3/(mol K)\n"
+              "   8.47827 E-5   (kp/cm^2) m^3/(mol K)\n"
+              "   0.847827      (kp/m^2) m^3/(mol K)\n"
+              "   0.0820561     L atm/(mol K)\n"
+              "   83144.7       (dyn/cm^2) L/(mol K)\n"
+              "   62.3626       Torr L/(mol K)\n"
+              "   1.9882        BTU/(lbmol GrdF)\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(CliUmrechnen, WrongCallsGiveStatusTwo) {
+    const std::vector<std::vector<std::string>> calls = {
+        {"groessen", "1"}, {"einheiten"}, {"einheiten", "0"}, {"einheiten", "35"}, {"einheiten", "1", "2"},
+        {"einheiten", "x"}, {"einheiten", "-1"}, {"einheiten", "+3"}, {"einheiten", "3.0"},
+        {"umrechnen", "1", "2"}, {"umrechnen", "1", "2", "3", "4"}, {"umrechnen", "0", "1", "5"},
+        {"umrechnen", "35", "1", "5"}, {"umrechnen", "3", "9", "5"}, {"umrechnen", "3", "0", "5"},
+        {"umrechnen", "34", "11", "5"}, {"umrechnen", "1", "", "5"}, {"umrechnen", "99999999999", "1", "5"}};
+    for (const auto& args : calls) {
+        const CliResult r = runCli(args);
+        EXPECT_EQ(r.status, 2) << args[0] << " " << args.size();
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("Verwendung: tarvik-rechner"), std::string::npos);
+    }
+    EXPECT_NE(runCli({"umrechnen", "3", "9", "5"}).err.find("Einheiten sind 1 bis 8"), std::string::npos);
+    EXPECT_NE(runCli({"einheiten", "35"}).err.find("Größen sind 1 bis 34"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,402 @@
+// The quantity/unit table, the conversion rules and the texts of the unit conversion.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "units/anzeige.h"
+#include "units/groessen.h"
+#include "units/umrechnung.h"
+
+using namespace tarvik::units;
+
+namespace {
+
+struct QuantityCase {
+    int q;
+    const char* name;
+    int baseUnit;
+    const char* baseName;  // nullptr: no base unit (the gas constants)
+    int units;
+};
+void PrintTo(const QuantityCase& c, std::ostream* os) { *os << "quantity " << c.q; }
+
+class Quantities : public ::testing::TestWithParam<QuantityCase> {};
+
+TEST_P(Quantities, NameBaseUnitAndUnitCount) {
+    const QuantityCase& c = GetParam();
+    EXPECT_EQ(EinheitName(c.q, 0), c.name);
+    EXPECT_EQ(unitCount(c.q), c.units);
+    EXPECT_FALSE(EinheitName(c.q, c.units).empty());
+    EXPECT_TRUE(EinheitName(c.q, c.units + 1).empty());
+    EXPECT_TRUE(EinheitName(c.q, NameColumns).empty());
+    EXPECT_EQ(EinheitFaktor(c.q, 0), 0.0);
+    for (int u = 1; u <= c.units; ++u) EXPECT_NE(EinheitFaktor(c.q, u), 0.0) << "unit " << u;
+    for (int u = c.units + 1; u <= MaxUnits; ++u) EXPECT_EQ(EinheitFaktor(c.q, u), 0.0) << "unit " << u;
+    if (c.baseName) {
+        EXPECT_EQ(EinheitName(c.q, c.baseUnit), c.baseName);
+        EXPECT_EQ(EinheitFaktor(c.q, c.baseUnit), 1.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Quantities, ::testing::Values(
+    QuantityCase{1, " Länge       (SI-Basisgröße)", 1, "m", 24},
+    QuantityCase{2, " Masse       (SI-Basisgröße)", 1, "kg", 24},
+    QuantityCase{3, " Zeit        (SI-Basisgröße)", 1, "s", 8},
+    QuantityCase{4, " Stromstärke (SI-Basisgröße)", 1, "A (Ampere)", 7},
+    QuantityCase{5, " Temperatur  (SI-Basisgröße)", 1, "K (Kelvin)", 6},
+    QuantityCase{6, " Stoffmenge  (SI-Basisgröße)", 1, "mol (g-mol)", 4},
+    QuantityCase{7, " Lichtstärke (SI-Basisgröße)", 1, "cd (Candela)", 5},
+    QuantityCase{8, " Fläche", 1, "m^2", 19},
+    QuantityCase{9, " Volumen", 1, "m^3", 24},
+    QuantityCase{10, " Kraft", 1, "N = kg m/s^2 (Newton)", 16},
+    QuantityCase{11, " Arbeit, Energie", 1, "J = N m = W s = V A s", 24},
+    QuantityCase{12, " Leistung", 1, "W = N m/s = J/s = V A", 24},
+    QuantityCase{13, " Druck", 1, "Pa = N/m^2 = kg/m/s^2", 24},
+    QuantityCase{14, " Geschwindigkeit", 1, "m/s", 21},
+    QuantityCase{15, " Dichte", 1, "kg/m^3", 12},
+    QuantityCase{16, " mol. Wärmekapazität, mol. Entropie", 1, "J/(mol K) = kJ/(kmol K)", 7},
+    QuantityCase{17, " spezif. Wärmekapazität, spezif. Entropie", 1, "J/(kg K)", 7},
+    QuantityCase{18, " spezif. Energie, Heizwert", 1, "J/kg", 6},
+    QuantityCase{19, " Grenzflächenspannung", 1, "J/m^2 = N/m = kg/s^2", 4},
+    QuantityCase{20, " dynamische Viskosität", 1, "Pa s= N s/m^2= kg/(m s)", 13},
+    QuantityCase{21, " kinematische Viskosität, Diffusionskoeffizient", 1, "m^2/s", 14},
+    QuantityCase{22, " Wärmeleitfähigkeit", 1, "W/(m K) = J/(s m K)", 16},
+    QuantityCase{23, " Wärmedurchgangs-/Übergangskoeffizient", 1, "W/(m^2 K)", 6},
+    QuantityCase{24, " Leckrate (Vakuumtechnik)", 1, "Pa m^3/s", 9},
+    QuantityCase{25, " Löslichkeitsparameter", 1, "(Pa)^0.5=(J/m^3)^0.5", 4},
+    QuantityCase{26, " elektrische Spannung", 1, "V (Volt) = J/C = W/A", 6},
+    QuantityCase{27, " elektrische Ladung", 1, "C (Coulomb) = A s", 7},
+    QuantityCase{28, " elektrische Kapazität", 1, "F (Farad) = C/V = A s/V", 8},
+    QuantityCase{29, " elektrische Widerstand", 1, "Ohm = V/A", 6},
+    QuantityCase{30, " Dipolmoment", 3, "D (Debye)", 4},
+    QuantityCase{31, " Lichtstrom", 1, "lm (Lumen)", 4},
+    QuantityCase{32, " Beleuchtungsstärke", 1, "lx (Lux) = cd sr/m^2", 7},
+    QuantityCase{33, " Leuchtdichte (Leuchtintensität)", 1, "cd/m^2", 10},
+    QuantityCase{34, " Vergleichstabelle molare Gaskonstanten", 0, nullptr, 10}));
+
+TEST(Table, QuantityZeroAndIndicesOutsideAreEmpty) {
+    for (int u = 0; u <= NameColumns; ++u) EXPECT_TRUE(EinheitName(0, u).empty()) << u;
+    for (int u = 0; u <= MaxUnits; ++u) EXPECT_EQ(EinheitFaktor(0, u), 0.0) << u;
+    EXPECT_EQ(unitCount(0), 0);
+    EXPECT_TRUE(EinheitName(35, 0).empty());
+    EXPECT_TRUE(EinheitName(-1, 1).empty());
+    EXPECT_TRUE(EinheitName(1, 26).empty());
+    EXPECT_EQ(EinheitFaktor(1, 25), 0.0);
+    EXPECT_EQ(EinheitFaktor(40, 1), 0.0);
+    EXPECT_EQ(unitCount(35), 0);
+}
+
+TEST(Table, NamesKeepTheirBlanksAndSpelling) {
+    EXPECT_EQ(EinheitName(1, 8), "f = fm (Femtometer)  ");
+    EXPECT_EQ(EinheitName(1, 24), "p (Punkt)  (Typografie)");
+    EXPECT_EQ(EinheitName(2, 15), "stone   (UK)");
+    EXPECT_EQ(EinheitName(3, 8), "Sv (Svedberg)");
+    EXPECT_EQ(EinheitName(5, 3), "°C");
+    EXPECT_EQ(EinheitName(5, 6), "°Reaumur");
+    EXPECT_EQ(EinheitName(8, 13), "sqare mil");
+    EXPECT_EQ(EinheitName(8, 18), "sqare mile");
+    EXPECT_EQ(EinheitName(10, 4), "sn (sthène) = t m/s^2");
+    EXPECT_EQ(EinheitName(10, 15), "ltnf (longton force");
+    EXPECT_EQ(EinheitName(11, 6), "cal  = cal (intern.)");
+    EXPECT_EQ(EinheitName(13, 19), "pz (Pièze)");
+    EXPECT_EQ(EinheitName(24, 8), "mol/s@°C");
+    EXPECT_EQ(EinheitName(34, 10), "Torr L/(mol K)");
+    // Quantity 22 repeats three names with their own factors.
+    EXPECT_EQ(EinheitName(22, 7), EinheitName(22, 13));
+    EXPECT_EQ(EinheitName(22, 11), EinheitName(22, 16));
+    EXPECT_EQ(EinheitFaktor(22, 13), EinheitFaktor(22, 9));
+    EXPECT_EQ(EinheitFaktor(22, 16), EinheitFaktor(22, 12));
+}
+
+// A factor as written in the catalogue: numbers joined by "/" and "*", evaluated left to right.
+double operands(const std::string& text) {
+    double value = 0.0;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    char op = '=';
+    while (p < end) {
+        double v = 0.0;
+        const auto r = std::from_chars(p, end, v);
+        if (r.ec != std::errc()) ADD_FAILURE() << text;
+        p = r.ptr;
+        value = op == '=' ? v : op == '/' ? value / v : value * v;
+        if (p < end) op = *p++;
+    }
+    return value;
+}
+
+struct FactorCase {
+    int q;
+    int u;
+    const char* written;
+};
+void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.q << "/" << c.u << " " << c.written; }
+
+class Factors : public ::testing::TestWithParam<FactorCase> {};
+
+// One base unit converted into unit u gives the written factor, bit for bit. The gas
+// constants have no base unit: their first unit's own value stands in for it.
+TEST_P(Factors, RatioRuleGivesTheWrittenOperands) {
+    const FactorCase& c = GetParam();
+    const int base = c.q == 30 ? 3 : 1;
+    const double x = c.q == GasConstantQuantity ? EinheitFaktor(c.q, 1) : 1.0;
+    EXPECT_EQ(convertValue(c.q, base, c.u, x), operands(c.written));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, Factors, ::testing::Values(
+    FactorCase{1, 19, "1/1853.181"}, FactorCase{1, 20, "1/7420.4"}, FactorCase{1, 21, "1/9.46053E+15"},
+    FactorCase{1, 23, "1E-11/1.496"}, FactorCase{1, 24, "1000/0.376"},
+    FactorCase{2, 6, "1000/453.59237"}, FactorCase{2, 7, "1/453.59237"}, FactorCase{2, 10, "1000/0.0648"},
+    FactorCase{2, 24, "6.022029E+26"},
+    FactorCase{3, 5, "1/60"}, FactorCase{3, 7, "1/86400"}, FactorCase{3, 8, "1E+13"},
+    FactorCase{4, 5, "1/0.99985"}, FactorCase{4, 7, "0.1"},
+    FactorCase{5, 2, "1"}, FactorCase{5, 6, "1"},
+    FactorCase{6, 2, "0.001"}, FactorCase{6, 4, "1/453.59237"},
+    FactorCase{7, 4, "1/0.903"}, FactorCase{7, 5, "1/1.019"},
+    FactorCase{8, 7, "1/2500"}, FactorCase{8, 8, "10000/6.4516"}, FactorCase{8, 18, "1E-6/2.58998811"},
+    FactorCase{8, 19, "1E+28"},
+    FactorCase{9, 19, "1/0.0001420652"}, FactorCase{9, 21, "1/1.309273"}, FactorCase{9, 24, "423.7755"},
+    FactorCase{10, 6, "1000000/9.80665"}, FactorCase{10, 9, "0.001/9.80665"}, FactorCase{10, 16, "0.001/8.895"},
+    FactorCase{11, 15, "1E+19/1.60219"}, FactorCase{11, 19, "1/2647800"}, FactorCase{11, 23, "1E-9/4.2"},
+    FactorCase{11, 24, "3.41203767E-8"},
+    FactorCase{12, 8, "1/745.67"}, FactorCase{12, 21, "1/0.000377"}, FactorCase{12, 24, "1/3516.855"},
+    FactorCase{13, 10, "1/101325"}, FactorCase{13, 14, "1/133.322368"}, FactorCase{13, 15, "0.001/9.80665"},
+    FactorCase{13, 24, "1/431"},
+    FactorCase{14, 4, "1/1000"}, FactorCase{14, 5, "60/1000"}, FactorCase{14, 12, "3600/0.0254"},
+    FactorCase{14, 20, "1/0.51444444444"}, FactorCase{14, 21, "1/0.514773"},
+    FactorCase{15, 7, "3.61272E-5"}, FactorCase{15, 11, "1/7.49"}, FactorCase{15, 12, "0.00834521616"},
+    FactorCase{16, 5, "0.13269925"}, FactorCase{16, 7, "0.0106561"},
+    FactorCase{17, 3, "1/4186.8"}, FactorCase{17, 5, "1/3600000"}, FactorCase{17, 7, "1/7535.841"},
+    FactorCase{18, 3, "0.001/4.1868"}, FactorCase{18, 4, "1E-6/3.6"}, FactorCase{18, 6, "1/4186.398"},
+    FactorCase{19, 3, "1000"}, FactorCase{19, 4, "1/14.954"},
+    FactorCase{20, 9, "1/9.80665/60"}, FactorCase{20, 10, "1/9.80665/3600"}, FactorCase{20, 12, "60*0.671968"},
+    FactorCase{20, 13, "3600*0.671968"},
+    FactorCase{21, 6, "3.6E+7"}, FactorCase{21, 10, "60*1550"}, FactorCase{21, 14, "3600*10.7639"},
+    FactorCase{22, 5, "1/418.68"}, FactorCase{22, 6, "100022.65"}, FactorCase{22, 16, "0.04818129703"},
+    FactorCase{23, 4, "1/1.163"}, FactorCase{23, 5, "0.0001/4.1868"}, FactorCase{23, 6, "1/5.681"},
+    FactorCase{24, 4, "7500.617"}, FactorCase{24, 9, "1.2547395"},
+    FactorCase{25, 2, "0.03162277"}, FactorCase{25, 4, "0.000488718"},
+    FactorCase{26, 5, "1/1.00034"}, FactorCase{26, 6, "1E+8/1.00034"},
+    FactorCase{27, 4, "1000/3600"}, FactorCase{27, 6, "3E+9"}, FactorCase{27, 7, "0.1"},
+    FactorCase{28, 6, "1/0.99951"}, FactorCase{28, 8, "1/1.11E-12"},
+    FactorCase{29, 5, "1/1.00049"}, FactorCase{29, 6, "1E+9"},
+    FactorCase{30, 1, "3.33564E-30"}, FactorCase{30, 2, "3.33564E-33"}, FactorCase{30, 4, "1E-18"},
+    FactorCase{31, 3, "1/1.019"}, FactorCase{31, 4, "1/0.903"},
+    FactorCase{32, 3, "0.0001"}, FactorCase{32, 4, "1/10.76"}, FactorCase{32, 7, "1/0.903"},
+    FactorCase{33, 6, "0.0001/0.3183"}, FactorCase{33, 9, "0.0001/0.155"}, FactorCase{33, 10, "10000/3.183"},
+    FactorCase{34, 2, "8.31451"}, FactorCase{34, 3, "8.31451E-5"}, FactorCase{34, 10, "62.3626"}));
+
+TEST(RatioRule, ExamplesOfTheTable) {
+    EXPECT_EQ(convertValue(1, 2, 1, 1.0), 1000.0);
+    EXPECT_EQ(convertValue(30, 3, 1, 1.0), 3.33564E-30);
+    EXPECT_EQ(resultText(convertValue(34, 2, 4, 8.31451)), " 1.98584");
+}
+
+struct ConversionCase {
+    const char* name;
+    int q;
+    int s;
+    const char* input;
+    int u;
+    const char* text;
+};
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
+
+class Conversions : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(Conversions, ShowsTheResultText) {
+    const ConversionCase& c = GetParam();
+    const Conversion r = convert(c.q, c.s, c.input);
+    EXPECT_EQ(r.count, unitCount(c.q));
+    EXPECT_EQ(r.text[static_cast<std::size_t>(c.u)], c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Conversions, ::testing::Values(
+    ConversionCase{"km_to_m", 1, 2, "1.5", 1, " 1500"},
+    ConversionCase{"km_to_cm", 1, 2, "1.5", 3, " 150000"},
+    ConversionCase{"km_to_mm", 1, 2, "1.5", 4, " 1500000"},
+    ConversionCase{"km_to_nm", 1, 2, "1.5", 7, " 1.5E+12"},
+    ConversionCase{"km_to_inch", 1, 2, "1.5", 11, " 59055.12"},
+    ConversionCase{"km_own_field", 1, 2, "1.5", 2, " 1.5"},
+    ConversionCase{"m_zero_to_m", 1, 1, "0", 1, "0 E+000"},
+    ConversionCase{"m_zero_to_ly", 1, 1, "0", 21, "0 E+000"},
+    ConversionCase{"m_minus2_to_m", 1, 1, "-2", 1, "-2 E+000"},
+    ConversionCase{"m_minus2_to_km", 1, 1, "-2", 2, "-2 E-003"},
+    ConversionCase{"m_minus2_to_cm", 1, 1, "-2", 3, "-2 E+002"},
+    ConversionCase{"m_minus2_to_inch", 1, 1, "-2", 11, "-787402 E-004"},
+    ConversionCase{"m_tiny_positive_to_pc", 1, 1, "1", 22, " 3.240779E-17"},
+    ConversionCase{"C_to_K", 5, 3, "100", 1, " 373.15"},
+    ConversionCase{"C_to_mK", 5, 3, "100", 2, " 373150"},
+    ConversionCase{"C_source_unwritten", 5, 3, "100", 3, ""},
+    ConversionCase{"C_to_F", 5, 3, "100", 4, " 212"},
+    ConversionCase{"C_to_R", 5, 3, "100", 5, " 671.67"},
+    ConversionCase{"C_to_Re", 5, 3, "100", 6, " 80"},
+    ConversionCase{"K_to_mK", 5, 1, "0", 2, " 0"},
+    ConversionCase{"K_to_C", 5, 1, "0", 3, "-273.15"},
+    ConversionCase{"K_to_F", 5, 1, "0", 4, "-459.67"},
+    ConversionCase{"K_to_R", 5, 1, "0", 5, " 0"},
+    ConversionCase{"K_to_Re", 5, 1, "0", 6, "-218.52"},
+    ConversionCase{"F_to_K_rounded_constants", 5, 4, "32", 1, " 273.1476"},
+    ConversionCase{"F_to_C", 5, 4, "32", 3, "-.0004"},
+    ConversionCase{"mK_to_F", 5, 2, "373150", 4, " 212"},
+    ConversionCase{"R_to_F", 5, 5, "671.67", 4, " 212"},
+    ConversionCase{"Re_to_F", 5, 6, "80", 4, " 212"},
+    ConversionCase{"Re_to_R", 5, 6, "80", 5, " 671.67"},
+    ConversionCase{"exponent_input", 1, 1, "1e3", 2, " 1"},
+    ConversionCase{"letters_read_as_zero", 1, 1, "abc", 3, "0 E+000"},
+    ConversionCase{"leading_number", 1, 1, " 12abc", 3, " 1200"},
+    ConversionCase{"pasted_comma", 1, 1, "1,5", 3, " 100"},
+    ConversionCase{"debye_to_Cm", 30, 3, "1", 1, " 3.33564E-30"},
+    ConversionCase{"gas_constant_ratio", 34, 2, "8.31451", 4, " 1.98584"},
+    ConversionCase{"huge_input_overflows", 1, 1, "1e999", 2, " Überlauf"},
+    ConversionCase{"huge_negative_input", 1, 1, "-1e999", 2, "-Überlauf"},
+    ConversionCase{"product_beyond_64_bits", 1, 2, "1e307", 1, " Überlauf"},
+    ConversionCase{"beyond_32_bits_keeps_pattern", 1, 2, "1e300", 1, "1 E+303"},
+    ConversionCase{"between_float_max_and_1E39", 1, 1, "5e38", 1, "5 E+038"},
+    ConversionCase{"largest_float_still_plain", 1, 1, "3.4028234e38", 1, " 3.402823E+38"},
+    ConversionCase{"temperature_beyond_32_bits", 5, 3, "1e300", 1, "1 E+300"},
+    ConversionCase{"temperature_overflow", 5, 3, "1e999", 6, " Überlauf"},
+    ConversionCase{"temperature_negative_overflow", 5, 1, "-1e999", 2, "-Überlauf"}),
+    [](const ::testing::TestParamInfo<ConversionCase>& i) { return std::string(i.param.name); });
+
+TEST(Conversion, ZeroAndNegativeResultsTakeThePatternInEveryField) {
+    const Conversion zero = convert(1, 1, "0");
+    const Conversion minus = convert(1, 1, "-2");
+    ASSERT_EQ(zero.count, 24);
+    for (int u = 1; u <= 24; ++u) {
+        EXPECT_EQ(zero.text[static_cast<std::size_t>(u)], "0 E+000") << u;
+        const std::string& t = minus.text[static_cast<std::size_t>(u)];
+        EXPECT_EQ(t.front(), '-') << u;
+        EXPECT_NE(t.find(" E"), std::string::npos) << u;
+    }
+}
+
+TEST(Conversion, TwentyFourUnitsAreAllWritten) {
+    for (int q : {1, 2, 9, 11, 12, 13}) {
+        const Conversion r = convert(q, 1, "1");
+        ASSERT_EQ(r.count, 24) << q;
+        for (int u = 1; u <= 24; ++u) EXPECT_FALSE(r.text[static_cast<std::size_t>(u)].empty()) << q << "/" << u;
+    }
+}
+
+// Every quantity and source unit with values at the ends of the 64-bit range: each field gets
+// a text, and only the source row of a temperature stays unwritten.
+TEST(Conversion, ExtremeValuesAlwaysGiveATextInEveryField) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {0.0, -0.0, 4.9E-324, -4.9E-324, 1.7976931348623157E+308, -1.7976931348623157E+308,
+                             3.4028236E+38, -9.99999E+38, inf, -inf, std::numeric_limits<double>::quiet_NaN()};
+    Conversion r;
+    for (int q = 1; q <= QuantityCount; ++q) {
+        const int n = unitCount(q);
+        for (int s = 1; s <= n; ++s) {
+            for (double x : values) {
+                convertInto(q, s, x, r);
+                ASSERT_EQ(r.count, n);
+                for (int u = 1; u <= n; ++u) {
+                    const bool unwritten = q == TemperatureQuantity && u == s;
+                    EXPECT_EQ(r.text[static_cast<std::size_t>(u)].empty(), unwritten) << q << "/" << s << "/" << u << " " << x;
+                }
+            }
+        }
+    }
+}
+
+TEST(Conversion, OutsideTheTableGivesNoResults) {
+    EXPECT_EQ(convert(0, 1, "1").count, 0);
+    EXPECT_EQ(convert(35, 1, "1").count, 0);
+    EXPECT_EQ(convert(3, 9, "1").count, 0);
+    EXPECT_EQ(convert(3, 0, "1").count, 0);
+    EXPECT_EQ(convert(-7, -1, "1").count, 0);
+}
+
+TEST(Conversion, ReusedResultHoldsOnlyTheLatestTexts) {
+    Conversion r;
+    convertInto(1, 1, 1.0, r);
+    convertInto(5, 3, 100.0, r);
+    EXPECT_EQ(r.count, 6);
+    EXPECT_EQ(r.text[3], "");
+    EXPECT_EQ(r.text[7], "");
+    EXPECT_EQ(r.text[1], " 373.15");
+}
+
+struct PatternCase {
+    double value;
+    const char* text;
+};
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.text; }
+
+class Pattern : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(Pattern, SixDigitsAtMostAsAWholeNumber) { EXPECT_EQ(exponentText(GetParam().value), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(Values, Pattern, ::testing::Values(
+    PatternCase{0.0, "0 E+000"}, PatternCase{-0.0, "0 E+000"}, PatternCase{-2.0, "-2 E+000"},
+    PatternCase{-0.0025, "-25 E-004"}, PatternCase{1.5E+40, "15 E+039"},
+    PatternCase{1.2345678E+40, "123457 E+035"}, PatternCase{-1.234565, "-123457 E-005"},
+    PatternCase{1.234564999, "123456 E-005"}, PatternCase{999999.5, "1 E+006"},
+    PatternCase{-9.999995E-300, "-1 E-299"}, PatternCase{123456.0, "123456 E+000"},
+    PatternCase{1E-37, "1 E-037"}, PatternCase{4.9E-324, "5 E-324"}, PatternCase{1.7976931348623157E+308, "179769 E+303"},
+    PatternCase{std::numeric_limits<double>::infinity(), " Überlauf"},
+    PatternCase{-std::numeric_limits<double>::infinity(), "-Überlauf"},
+    PatternCase{std::numeric_limits<double>::quiet_NaN(), " undefiniert"}));
+
+TEST(ResultText, TheTestIsOnTheSignedValue) {
+    EXPECT_EQ(resultText(1E+39), "1 E+039");
+    EXPECT_EQ(resultText(9.9E+38), "99 E+037");
+    EXPECT_EQ(resultText(1E-37), "1 E-037");
+    EXPECT_EQ(resultText(2E-37), " 2E-37");
+    EXPECT_EQ(resultText(-5.0), "-5 E+000");
+    EXPECT_EQ(resultText(0.25), " .25");
+    EXPECT_EQ(resultText(std::numeric_limits<double>::quiet_NaN()), " undefiniert");
+    EXPECT_EQ(temperatureText(-5.0), "-5");
+    EXPECT_EQ(temperatureText(0.0), " 0");
+    EXPECT_EQ(temperatureText(-1E+39), "-1 E+039");
+}
+
+struct TooltipCase {
+    int q;
+    int u;
+    const char* text;
+};
+void PrintTo(const TooltipCase& c, std::ostream* os) { *os << c.q << "/" << c.u; }
+
+class Tooltips : public ::testing::TestWithParam<TooltipCase> {};
+
+TEST_P(Tooltips, TextOfTheUnit) { EXPECT_EQ(tooltipText(GetParam().q, GetParam().u), GetParam().text); }
+
+constexpr const char* Deg = " deg = delta(°F) = delta(°R) = 5/9 K ";
+constexpr const char* Liter = " Liter nicht zugelassen für Angaben mit einer rel. Unsicherheit von < 5*10^-5 ";
+constexpr const char* Chu = " Centigrade Heat Unit (1 CHU = 1 CTU erwärmt 1 lb Wasser von 14,5 auf 15,5 °C) ";
+
+INSTANTIATE_TEST_SUITE_P(Table, Tooltips, ::testing::Values(
+    TooltipCase{1, 11, " 1 inch = 10 line (UK) = 1000 thou "}, TooltipCase{1, 18, " = Seemeile "},
+    TooltipCase{1, 22, " Parallaxensekunde "}, TooltipCase{1, 1, ""}, TooltipCase{1, 12, ""},
+    TooltipCase{9, 1, " = Fm (Festmeter) = Rm (Raummeter) "}, TooltipCase{9, 5, Liter},
+    TooltipCase{9, 7, Liter}, TooltipCase{9, 8, ""}, TooltipCase{11, 7, " 'Große Kalorie' "},
+    TooltipCase{11, 21, Chu}, TooltipCase{12, 6, " = hp(metric) = ch (cheval-vapeur (Pferdestärke) (Fr)) "},
+    TooltipCase{14, 20, " = Knoten = Seemeilen/h "}, TooltipCase{15, 5, Liter}, TooltipCase{15, 6, Liter},
+    TooltipCase{16, 4, Deg}, TooltipCase{16, 5, Chu},
+    TooltipCase{16, 6, " (m^3)NB entspricht einer Stoffmenge (Norm-Bed. NB: Normaldruck und T = 273.15 K "},
+    TooltipCase{17, 6, Deg}, TooltipCase{17, 7, Deg}, TooltipCase{18, 6, Chu}, TooltipCase{23, 6, Deg},
+    TooltipCase{22, 6, ""}, TooltipCase{22, 7, Deg}, TooltipCase{22, 12, Deg}, TooltipCase{22, 16, Deg},
+    TooltipCase{24, 6, " \"Standard-cm^3 pro Minute\" (Volumen bei Normaldruck und Messtemperatur) "},
+    TooltipCase{24, 7, " \"Standard-L pro Minute\" (Volumen bei Normaldruck und Messtemperatur) "},
+    TooltipCase{24, 8, " Stoffmenge n bei T = 273.15 K (n = (p V)/(R T)) "},
+    TooltipCase{24, 9, " \"Standard-ft^3 pro Stunde\" (Volumen bei Normaldruck und Messtemperatur) "},
+    TooltipCase{5, 3, ""}, TooltipCase{0, 0, ""}, TooltipCase{99, 99, ""}));
+
+TEST(GasConstantText, FourteenLinesJoinedByCrLf) {
+    const std::string t = gasConstantText();
+    EXPECT_EQ(t.substr(0, 32), "  8.3144727     Pa m^3/(mol K)\r\n");
+    EXPECT_NE(t.find("\r\n   8.3144727 E-5 bar m^3/(mol K)\r\n"), std::string::npos);
+    EXPECT_NE(t.find("\r\n   8.20661 E-5   atm m^3/(mol K)\r\n"), std::string::npos);
+    EXPECT_EQ(t.substr(t.size() - 35), "\r\n   1.9882        BTU/(lbmol GrdF)");
+    std::size_t lines = 1;
+    for (std::size_t p = 0; (p = t.find("\r\n", p)) != std::string::npos; p += 2) ++lines;
+    EXPECT_EQ(lines, 14u);
+}
+
+}  // namespace
