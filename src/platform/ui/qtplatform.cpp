@@ -93,10 +93,22 @@ std::optional<std::string> QtPlatform::openFileName(const FileDialogOptions& opt
     return fileDialog(options, false);
 }
 
+void QtPlatform::printToPdfWithoutDialog(const std::string& path, int copies) {
+    pdfPath_ = path;
+    pdfCopies_ = copies;
+}
+
 std::optional<PrinterChoice> QtPlatform::printerDialog(bool landscape) {
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer_->setCollateCopies(true);
+    if (!pdfPath_.empty()) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(qs(pdfPath_));
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        printer_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        return PrinterChoice{pdfCopies_, landscape};
+    }
     QPrintDialog dialog(printer_.get(), parent_);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

@@ -18,6 +18,11 @@ public:
     // Dialogs are centred over this window.
     void setDialogParent(QWidget* parent) { parent_ = parent; }
 
+    // For tests of the real printing path: the printer dialog is no longer shown; it answers
+    // `copies` copies in the orientation it was offered, and printing goes to the PDF file
+    // `path` on A4 paper.
+    void printToPdfWithoutDialog(const std::string& path, int copies);
+
     void messageBox(const Message& message) override;
     std::optional<std::string> saveFileName(const FileDialogOptions& options) override;
     std::optional<std::string> openFileName(const FileDialogOptions& options) override;
@@ -37,6 +42,8 @@ private:
 
     QWidget* parent_ = nullptr;
     std::unique_ptr<QPrinter> printer_;  // the printer chosen in the last dialog
+    std::string pdfPath_;                // set by printToPdfWithoutDialog
+    int pdfCopies_ = 1;
 };
 
 }  // namespace tarvik::platform
