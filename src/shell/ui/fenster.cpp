@@ -46,7 +46,9 @@ protected:
         const QString text = key->text();
         if (text.isEmpty()) return false;  // navigation keys carry no character
         const char16_t c = text.at(0).unicode();
-        if (c == 8 || c == 127) return false;
+        // Control keys (Esc, Tab, Backspace, Delete) keep their own meaning: Esc must still
+        // reach the window's cancel button.
+        if (c < 32 || c == 127) return false;
         int16_t code = c < 256 ? static_cast<int16_t>(c) : int16_t{0};
         if (!core::FuIsZahlZeichen(code) || text.size() > 1) return true;
         if (code != static_cast<int16_t>(c)) {
