@@ -57,6 +57,13 @@ private slots:
         QTRY_VERIFY(s.input()->hasFocus());
     }
 
+    void opensWithItsWholeClientArea() {
+        Setup s;
+        s.open();
+        QTRY_COMPARE(s.form->size(), QSize(ui::twips(6264), ui::twips(3768)));
+        QCOMPARE(s.form->parentWidget()->pos(), QPoint(ui::twips(400), ui::twips(300)));
+    }
+
     void enterCalculatesAndReopenShowsTheNormalisedFormula() {
         Setup s;
         s.open();

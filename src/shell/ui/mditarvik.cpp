@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -220,11 +221,16 @@ void MDITarvik::Toolbar1_ButtonClick(int position) {
 }
 
 QMdiSubWindow* MDITarvik::addChild(QWidget* form) {
+    // The forms place their controls in twips without a layout manager; the sub-window
+    // takes the form's own client size plus its frame and title bar.
+    const QSize client = form->size();
     QMdiSubWindow* sub = mdi_->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(form->windowTitle());
     connect(form, &QWidget::windowTitleChanged, sub, &QMdiSubWindow::setWindowTitle);
-    sub->adjustSize();
+    if (sub->layout()) sub->layout()->activate();
+    const QMargins frame = sub->contentsMargins();
+    sub->resize(client.width() + frame.left() + frame.right(), client.height() + frame.top() + frame.bottom());
     return sub;
 }
 
