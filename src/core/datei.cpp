@@ -57,7 +57,7 @@ char32_t decodeUtf8(std::string_view text, std::size_t& i) {
         return 0xFFFD;  // beyond the Basic Multilingual Plane: never a Windows-1252 character
     }
     ++i;
-    return 0xFFFD;
+    return b0;
 }
 
 std::string describeErrno(int err, const std::string& path) {
@@ -89,7 +89,9 @@ std::string toWindows1252(std::string_view utf8) {
         }
         char mapped = '?';
         for (int k = 0; k < 32; ++k)
-            if (Cp1252High[k] == c && c != 0) mapped = static_cast<char>(0x80 + k);
+            if (Cp1252High[k] == c) mapped = static_cast<char>(0x80 + k);
+        // The five unassigned codes travel as the C1 controls of the same value, both ways.
+        if (c >= 0x80 && c < 0xA0 && Cp1252High[c - 0x80] == 0) mapped = static_cast<char>(c);
         out += mapped;
     }
     return out;

@@ -22,28 +22,40 @@ std::string withoutLeadingZero(std::string s) {
     return s;
 }
 
-// A text field: characters as they are; a comma would end the field, so such a text goes in
-// double quotes, and a double quote (which could never close right) becomes an apostrophe.
+// A text field: characters as they are. A comma would end the field and leading blanks would
+// be skipped, so such a text goes in double quotes; a double quote (which could never close
+// right) becomes an apostrophe, a line break a blank.
 std::string textFeld(const std::string& text) {
     std::string t = text;
-    for (char& c : t)
+    for (char& c : t) {
         if (c == '"') c = '\'';
-    if (t.find(',') != std::string::npos) return '"' + t + '"';
+        if (c == '\r' || c == '\n') c = ' ';  // a line break would end the field
+    }
+    if (t.find(',') != std::string::npos || (!t.empty() && (t[0] == ' ' || t[0] == '\t'))) return '"' + t + '"';
     return t;
 }
 
 // Reads fields one after the other: a field ends at a comma or at the end of its line.
 class FeldLeser {
 public:
-    explicit FeldLeser(std::string_view text) {
+    // Lines end at CR LF, LF or a lone CR.
+    explicit FeldLeser(std::string_view raw) {
+        text_.reserve(raw.size());
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i] == '\r') {
+                text_ += '\n';
+                if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
+            } else {
+                text_ += raw[i];
+            }
+        }
+        const std::string_view text = text_;
         std::size_t start = 0;
         while (start < text.size()) {
             std::size_t end = text.find('\n', start);
             const bool last = end == std::string_view::npos;
             if (last) end = text.size();
-            std::string_view line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            lines_.push_back(line);
+            lines_.push_back(text.substr(start, end - start));
             start = end + 1;
         }
     }
@@ -107,6 +119,7 @@ private:
         }
     }
 
+    std::string text_;
     std::vector<std::string_view> lines_;
     std::size_t line_ = 0;
     std::size_t col_ = 0;
@@ -252,8 +265,9 @@ std::string sitzungText(ProgramState& state, const platform::Datum& heute) {
         for (int r = 0; r < 4; ++r) s += "0" + crlf;
     }
     s += writeZahl(state.units.AktGroesse) + crlf;
+    // An empty formula is written as a single blank, and kept so.
     if (state.molcalc.MolFormel.empty()) state.molcalc.MolFormel = " ";
-    s += textFeld(state.molcalc.MolFormel) + crlf;
+    s += (state.molcalc.MolFormel == " " ? std::string(" ") : textFeld(state.molcalc.MolFormel)) + crlf;
     return s;
 }
 

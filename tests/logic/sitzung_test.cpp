@@ -104,7 +104,7 @@ TEST(Sitzung, FullStateRoundTripsFieldForField) {
     EXPECT_EQ(loaded.mixture.Formel[3], "NaCl, fest");            // quoted because of the comma
     EXPECT_EQ(loaded.mixture.Formel[4], "Kochsalz 'rein'");       // a double quote becomes an apostrophe
     EXPECT_EQ(loaded.mixture.Formel[5], "Ä-Säure");               // Windows-1252 in the file
-    EXPECT_EQ(loaded.mixture.Formel[6], "C6H6");                  // leading blanks are skipped
+    EXPECT_EQ(loaded.mixture.Formel[6], "  C6H6");                // quoted, so the blanks stay
     EXPECT_EQ(loaded.units.AktGroesse, 34);
     EXPECT_EQ(loaded.molcalc.MolFormel, "CH3-CH2-OH");
 
