@@ -11,6 +11,7 @@ using Args = std::vector<std::string>;
 
 int molmasse(const Args& args);
 int atomtabelle(const Args& args);
+int mischung(const Args& args);
 
 // Prints "tarvik-rechner: <message>" and the short usage to standard error; returns 2.
 int falscherAufruf(const std::string& message);

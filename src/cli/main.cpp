@@ -16,6 +16,18 @@ constexpr const char* Verwendung =
     "  molmasse [FORMEL...]   Molmasse in kg/kmol je Formel; ohne FORMEL eine Formel je Zeile\n"
     "                         von der Standardeingabe\n"
     "  atomtabelle            die Atomtabelle (Molmassen der Atome in kg/kmol, IUPAC 2007)\n"
+    "  mischung --modus M [--anteile] [--volumen V] --stoff FORMEL MOLMASSE DICHTE VORGABE\n"
+    "           [--stoff ...]\n"
+    "                         Mischung aus 2 bis 6 Komponenten (je ein --stoff), wie im\n"
+    "                         Mischungsfenster: M 1 Stoffmengenanteile => Massenanteile,\n"
+    "                         2 Massenanteile => Stoffmengenanteile, 3 Einwaage => Anteile,\n"
+    "                         4 Massenanteile und Probevolumen => Einwaage-Rezeptur,\n"
+    "                         5 Stoffmengenanteile und Probevolumen => Einwaage-Rezeptur.\n"
+    "                         Anteile in Prozent, mit --anteile als Bruchteile (0...1);\n"
+    "                         DICHTE in kg/m^3; V in cm^3 (Vorgabe 100, Modus 4 und 5);\n"
+    "                         MOLMASSE \"-\" berechnet sie aus FORMEL. Die VORGABE der letzten\n"
+    "                         Komponente ist außer in Modus 3 der berechnete Rest.\n"
+    "                         Zahlen gelten wie getippt: \",\" wird \".\", andere Zeichen fallen weg.\n"
     "  --help                 diese Hilfe\n"
     "\n"
     "Exit-Status: 0 erledigt, 1 ein Ergebnis wurde verweigert, 2 falscher Aufruf.\n";
@@ -28,6 +40,7 @@ struct Befehl {
 constexpr Befehl Befehle[] = {
     {"molmasse", molmasse},
     {"atomtabelle", atomtabelle},
+    {"mischung", mischung},
 };
 
 }  // namespace
