@@ -14,6 +14,7 @@ int atomtabelle(const Args& args);
 int groessen(const Args& args);
 int einheiten(const Args& args);
 int umrechnen(const Args& args);
+int mischung(const Args& args);
 
 // Prints "tarvik-rechner: <message>" and the short usage to standard error; returns 2.
 int falscherAufruf(const std::string& message);

@@ -21,6 +21,18 @@ constexpr const char* Verwendung =
     "  umrechnen Q S WERT     WERT in Einheit S der Größe Q in jede andere Einheit umrechnen:\n"
     "                         Nummer, Ergebnis und Einheit je Zeile; für Q = 34 die\n"
     "                         Vergleichstabelle der molaren Gaskonstanten\n"
+    "  mischung --modus M [--anteile] [--volumen V] --stoff FORMEL MOLMASSE DICHTE VORGABE\n"
+    "           [--stoff ...]\n"
+    "                         Mischung aus 2 bis 6 Komponenten (je ein --stoff), wie im\n"
+    "                         Mischungsfenster: M 1 Stoffmengenanteile => Massenanteile,\n"
+    "                         2 Massenanteile => Stoffmengenanteile, 3 Einwaage => Anteile,\n"
+    "                         4 Massenanteile und Probevolumen => Einwaage-Rezeptur,\n"
+    "                         5 Stoffmengenanteile und Probevolumen => Einwaage-Rezeptur.\n"
+    "                         Anteile in Prozent, mit --anteile als Bruchteile (0...1);\n"
+    "                         DICHTE in kg/m^3; V in cm^3 (Vorgabe 100, Modus 4 und 5);\n"
+    "                         MOLMASSE \"-\" berechnet sie aus FORMEL. Die VORGABE der letzten\n"
+    "                         Komponente ist außer in Modus 3 der berechnete Rest.\n"
+    "                         Zahlen gelten wie getippt: \",\" wird \".\", andere Zeichen fallen weg.\n"
     "  --help                 diese Hilfe\n"
     "\n"
     "Exit-Status: 0 erledigt, 1 ein Ergebnis wurde verweigert, 2 falscher Aufruf.\n";
@@ -36,6 +48,7 @@ constexpr Befehl Befehle[] = {
     {"groessen", groessen},
     {"einheiten", einheiten},
     {"umrechnen", umrechnen},
+    {"mischung", mischung},
 };
 
 }  // namespace

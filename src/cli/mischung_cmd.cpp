@@ -1,0 +1,89 @@
+// tarvik-rechner mischung: one calculation of the mixture window, from the command line.
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "cli/commands.h"
+#include "mixture/mischungslauf.h"
+#include "mixture/mixturestate.h"
+
+namespace tarvik::cli {
+
+namespace {
+
+bool istOption(const std::string& a) {
+    // "--5" is a number text a user may type; options start with two dashes and a letter.
+    return a.size() > 2 && a[0] == '-' && a[1] == '-' && ((a[2] >= 'a' && a[2] <= 'z') || (a[2] >= 'A' && a[2] <= 'Z'));
+}
+
+std::optional<int> ganzeZahl(const std::string& text) {
+    int value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// Fills `e` from the arguments; an error text for a wrong call.
+std::optional<std::string> lies(const Args& args, mixture::MischungsEingabe& e) {
+    bool modusGesehen = false;
+    bool volumenGesehen = false;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string& a = args[k];
+        if (a == "--modus") {
+            if (modusGesehen) return "--modus ist mehrfach angegeben.";
+            if (k + 1 >= args.size()) return "--modus erwartet eine Zahl von 1 bis 5.";
+            const auto m = ganzeZahl(args[++k]);
+            if (!m || *m < 1 || *m > 5) return "--modus erwartet eine Zahl von 1 bis 5, nicht \"" + args[k] + "\".";
+            e.KonzModus = static_cast<int16_t>(*m);
+            modusGesehen = true;
+        } else if (a == "--anteile") {
+            e.ProzentModus = false;
+        } else if (a == "--volumen") {
+            if (volumenGesehen) return "--volumen ist mehrfach angegeben.";
+            if (k + 1 >= args.size() || istOption(args[k + 1])) return "--volumen erwartet ein Volumen in cm^3.";
+            e.Volumen = args[++k];
+            volumenGesehen = true;
+        } else if (a == "--stoff") {
+            mixture::StoffEingabe s;
+            std::string* felder[] = {&s.Formel, &s.Molmasse, &s.Dichte, &s.Vorgabe};
+            for (std::string* f : felder) {
+                if (k + 1 >= args.size() || istOption(args[k + 1]))
+                    return "--stoff erwartet vier Angaben: FORMEL MOLMASSE DICHTE VORGABE.";
+                *f = args[++k];
+            }
+            if (e.Stoffe.size() == mixture::MaxKomponenten)
+                return "höchstens 6 Komponenten (--stoff) sind möglich.";
+            e.Stoffe.push_back(std::move(s));
+        } else {
+            return "unbekannte Angabe \"" + a + "\" für mischung.";
+        }
+    }
+    if (!modusGesehen) return "mischung braucht --modus (1 bis 5).";
+    if (e.Stoffe.size() < 2) return "mischung braucht mindestens 2 Komponenten (--stoff).";
+    return std::nullopt;
+}
+
+std::string mitLf(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+    return out;
+}
+
+}  // namespace
+
+int mischung(const Args& args) {
+    mixture::MischungsEingabe e;
+    if (auto fehler = lies(args, e)) return falscherAufruf(*fehler);
+    mixture::MixtureState state;  // the start values of a fresh program
+    const mixture::MischungsErgebnis r = mixture::mischungRechnen(state, e);
+    for (const platform::Message& m : r.Meldungen) {
+        const std::string text = mitLf(m.text) + "\n";
+        std::fwrite(text.data(), 1, text.size(), stderr);
+    }
+    std::fwrite(r.Ausgabe.data(), 1, r.Ausgabe.size(), stdout);
+    return r.berechnet ? 0 : 1;
+}
+
+}  // namespace tarvik::cli

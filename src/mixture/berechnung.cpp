@@ -1,0 +1,179 @@
+// Composition calculations with their exact 32/64-bit rounding.
+#include "mixture/berechnung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/zahltext.h"
+
+namespace tarvik::mixture {
+
+namespace {
+
+constexpr float MinSumme = 1e-6f;
+
+platform::Message stopp(std::string text) {
+    return {platform::Icon::Critical, AusfuehrungNichtMoeglich, std::move(text)};
+}
+
+platform::Message summeZuKlein(const char* was) {
+    return stopp(std::string("Die Anteile lassen sich nicht berechnen:\r\n") + was +
+                 " ist kleiner als 1E-06.");
+}
+
+platform::Message rezepturUnmoeglich(const std::string& was) {
+    return stopp("Die Rezeptur lässt sich nicht berechnen:\r\n" + was +
+                 " ist null oder nicht endlich.\r\n(Negative Anteile oder Dichten?)");
+}
+
+bool taugtAlsDivisor(double d) { return d != 0.0 && std::isfinite(d); }
+
+std::string stoffName(int i) { return "Stoff (" + std::to_string(i) + ")"; }
+
+// Steps 3 to 5 shared by both recipe modes: relative volumes of the pure components, scaled
+// to the sample volume; masses from density times volume. w holds 64-bit percentages.
+std::optional<platform::Message> rezeptur(const MixtureState& s, int16_t n, const Werte64& w, Werte32& mOut,
+                                          Werte32& vOut) {
+    Werte64 v{};
+    double sv = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double rho = s.Dichte[i];
+        if (!taugtAlsDivisor(rho)) return rezepturUnmoeglich("die Dichte von " + stoffName(i));
+        v[i] = w[i] / rho;
+    }
+    for (int i = 1; i <= n; ++i) sv += v[i];
+    if (!taugtAlsDivisor(sv)) return rezepturUnmoeglich("die Summe der Volumina");
+    const double f = s.Probevolumen / sv;
+    for (int i = 1; i <= n; ++i) {
+        v[i] = f * v[i];
+        const double g = static_cast<double>(s.Dichte[i]) * v[i];
+        vOut[i] = core::toSingle(v[i]);
+        mOut[i] = core::toSingle(g);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int16_t kompzahlImBereich(int16_t kompzahl) {
+    return std::clamp<int16_t>(kompzahl, 2, MaxKomponenten);
+}
+
+bool FuIsMolmassenKomplett(const MixtureState& s) {
+    const int16_t n = kompzahlImBereich(s.Kompzahl);
+    for (int i = 1; i <= n; ++i)
+        if (!(s.Molmasse[i] >= MinSumme)) return false;
+    return true;
+}
+
+std::optional<platform::Message> BerechneMassenanteile(const MixtureState& s, const Werte64& x, Werte32& w) {
+    const int16_t n = kompzahlImBereich(s.Kompzahl);
+    Werte64 t{};
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) t[i] = static_cast<double>(s.Molmasse[i]) * x[i];
+    for (int i = 1; i <= n; ++i) sum += t[i];
+    if (!(core::toSingle(sum) >= MinSumme)) return summeZuKlein("die Summe der Massen");
+    for (int i = 1; i <= n; ++i) w[i] = core::toSingle(100.0 * t[i] / sum);
+    return std::nullopt;
+}
+
+std::optional<platform::Message> BerechneMolanteile(const MixtureState& s, const Werte64& w, Werte32& x) {
+    const int16_t n = kompzahlImBereich(s.Kompzahl);
+    Werte64 t{};
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) t[i] = w[i] / static_cast<double>(s.Molmasse[i]);
+    for (int i = 1; i <= n; ++i) sum += t[i];
+    if (!(core::toSingle(sum) >= MinSumme)) return summeZuKlein("die Summe der Stoffmengen");
+    for (int i = 1; i <= n; ++i) x[i] = core::toSingle(100.0 * t[i] / sum);
+    return std::nullopt;
+}
+
+std::optional<platform::Message> BerechneAnteileAusEinwaage(const MixtureState& s, const Werte64& m, Werte32& w,
+                                                            Werte32& x) {
+    const int16_t n = kompzahlImBereich(s.Kompzahl);
+    Werte64 t{};
+    double sm = 0.0;
+    double st = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        sm += m[i];
+        t[i] = m[i] / static_cast<double>(s.Molmasse[i]);
+        st += t[i];
+    }
+    if (!(core::toSingle(sm) >= MinSumme)) return summeZuKlein("die Summe der Einwaagen");
+    if (!(core::toSingle(st) >= MinSumme)) return summeZuKlein("die Summe der Stoffmengen");
+    for (int i = 1; i <= n; ++i) {
+        w[i] = core::toSingle(100.0 * m[i] / sm);
+        x[i] = core::toSingle(100.0 * t[i] / st);
+    }
+    return std::nullopt;
+}
+
+std::optional<platform::Message> BerechneRezepturAusMassenanteilen(const MixtureState& s, const Werte64& w,
+                                                                   Werte32& wOut, Werte32& xOut, Werte32& mOut,
+                                                                   Werte32& vOut) {
+    const int16_t n = kompzahlImBereich(s.Kompzahl);
+    Werte64 t{};
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double M = s.Molmasse[i];
+        if (!taugtAlsDivisor(M)) return rezepturUnmoeglich("die Molmasse von " + stoffName(i));
+        t[i] = w[i] / M;
+    }
+    for (int i = 1; i <= n; ++i) sum += t[i];
+    if (!taugtAlsDivisor(sum)) return rezepturUnmoeglich("die Summe der Stoffmengen");
+    // Computed into copies first, so a refusal leaves the last results in place.
+    Werte32 wNeu = wOut, xNeu = xOut, mNeu = mOut, vNeu = vOut;
+    for (int i = 1; i <= n; ++i) {
+        wNeu[i] = core::toSingle(w[i]);
+        xNeu[i] = core::toSingle(100.0 * t[i] / sum);
+    }
+    if (auto fehler = rezeptur(s, n, w, mNeu, vNeu)) return fehler;
+    wOut = wNeu;
+    xOut = xNeu;
+    mOut = mNeu;
+    vOut = vNeu;
+    return std::nullopt;
+}
+
+std::optional<platform::Message> BerechneRezepturAusMolanteilen(const MixtureState& s, const Werte64& x,
+                                                                Werte32& wOut, Werte32& xOut, Werte32& mOut,
+                                                                Werte32& vOut) {
+    const int16_t n = kompzahlImBereich(s.Kompzahl);
+    Werte64 t{};
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) t[i] = static_cast<double>(s.Molmasse[i]) * x[i];
+    for (int i = 1; i <= n; ++i) sum += t[i];
+    if (!taugtAlsDivisor(sum)) return rezepturUnmoeglich("die Summe der Massen");
+    Werte64 w{};
+    Werte32 wNeu = wOut, xNeu = xOut, mNeu = mOut, vNeu = vOut;
+    for (int i = 1; i <= n; ++i) {
+        w[i] = 100.0 * t[i] / sum;  // stays 64-bit for the volumes below
+        wNeu[i] = core::toSingle(w[i]);
+        xNeu[i] = core::toSingle(x[i]);
+    }
+    if (auto fehler = rezeptur(s, n, w, mNeu, vNeu)) return fehler;
+    wOut = wNeu;
+    xOut = xNeu;
+    mOut = mNeu;
+    vOut = vNeu;
+    return std::nullopt;
+}
+
+platform::Message summeZuGrossMeldung(bool prozentModus) {
+    return stopp(prozentModus ? "S U M M E   G R Ö S S E R   A L S   1 0 0 % !"
+                              : "S U M M E   G R Ö S S E R   A L S   1 !");
+}
+
+platform::Message molmassenFehlenMeldung() {
+    return stopp("Noch nicht alle Molmassen verfügbar\r\n\r\n(aus Formeln berechnen oder direkte Eingabe)");
+}
+
+platform::Message dichtenWarnung() {
+    return {platform::Icon::Warning, "Warnung",
+            "Keine (vollständige) Angabe der Dichten!\r\n\r\n"
+            "Es wird mit rho = 1000 kg/m^3 für alle fehlenden Dichten gerechnet.\r\n"
+            "(Diese Tatsache ist natürlich ohne Einfluss auf die berechneten Massenverhältnisse.)"};
+}
+
+}  // namespace tarvik::mixture

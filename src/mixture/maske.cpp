@@ -1,0 +1,208 @@
+// Field handlers, layout texts and the two calculation buttons of the mixture window.
+#include "mixture/maske.h"
+
+#include <algorithm>
+
+#include "core/molmasse.h"
+#include "core/zahltext.h"
+#include "mixture/berechnung.h"
+#include "mixture/mischprotokoll.h"
+#include "mixture/modi.h"
+
+namespace tarvik::mixture {
+
+namespace {
+
+std::string zahl(float v) { return core::blankSignedText(v); }
+
+bool gueltig(int16_t i) { return i >= 1 && i <= MaxKomponenten; }
+
+// Reading steps of modes 1, 2, 4 and 5: given fields 1..n-1 as percentages, the sum check
+// (64-bit in mode 1, 32-bit otherwise), the remainder shown in field n, the molar masses.
+std::optional<platform::Message> liesAnteile(MixtureState& s, Maske& m, int16_t n, Werte64& anteil) {
+    double sum = 0.0;
+    for (int16_t i = 1; i < n; ++i) {
+        anteil[i] = core::leadingNumberValue(m.text(Feld::Vorgabe, i));
+        if (!s.ProzentModus) anteil[i] = anteil[i] * 100.0;
+        sum += anteil[i];
+    }
+    const bool zuGross = s.KonzModus == 1 ? sum > 100.0 : core::toSingle(sum) > 100.0f;
+    if (zuGross) return summeZuGrossMeldung(s.ProzentModus);
+    const double rest = 100.0 - sum;
+    anteil[n] = rest;
+    m.setText(Feld::Vorgabe, n, zahl(core::toSingle(s.ProzentModus ? rest : rest / 100.0)));
+    if (!FuIsMolmassenKomplett(s)) return molmassenFehlenMeldung();
+    return std::nullopt;
+}
+
+float inAnzeige(const MixtureState& s, float prozent) {
+    return s.ProzentModus ? prozent : core::toSingle(prozent / 100.0);
+}
+
+// Runs the current mode; nullopt when it completed.
+std::optional<platform::Message> rechne(MixtureState& s, Maske& m) {
+    const int16_t n = kompzahlImBereich(s.Kompzahl);
+    Werte64 anteil{};
+    switch (s.KonzModus) {
+        case 1:
+        case 2: {
+            if (auto fehler = liesAnteile(s, m, n, anteil)) return fehler;
+            Werte32& ergebnis = s.KonzModus == 1 ? s.Massenanteil : s.Molanteil;
+            KompArray<double>& vorgabe = s.KonzModus == 1 ? s.VorgabeMolanteil : s.Vorgabe;
+            auto fehler = s.KonzModus == 1 ? BerechneMassenanteile(s, anteil, ergebnis)
+                                           : BerechneMolanteile(s, anteil, ergebnis);
+            if (fehler) return fehler;
+            for (int16_t i = 1; i <= n; ++i) {
+                ergebnis[i] = inAnzeige(s, ergebnis[i]);
+                m.setText(Feld::Result, i, zahl(ergebnis[i]));
+                vorgabe[i] = s.ProzentModus ? anteil[i] : anteil[i] / 100.0;
+            }
+            return std::nullopt;
+        }
+        case 3: {
+            if (!FuIsMolmassenKomplett(s)) return molmassenFehlenMeldung();
+            for (int16_t i = 1; i <= n; ++i) anteil[i] = core::leadingNumberValue(m.text(Feld::Vorgabe, i));
+            if (auto fehler = BerechneAnteileAusEinwaage(s, anteil, s.Massenanteil, s.Molanteil)) return fehler;
+            for (int16_t i = 1; i <= n; ++i) {
+                s.Vorgabe[i] = anteil[i];
+                s.Molanteil[i] = inAnzeige(s, s.Molanteil[i]);
+                m.setText(Feld::Result2, i, zahl(s.Molanteil[i]));
+                s.Massenanteil[i] = inAnzeige(s, s.Massenanteil[i]);
+                m.setText(Feld::Result, i, zahl(s.Massenanteil[i]));
+            }
+            return std::nullopt;
+        }
+        case 4:
+        case 5: {
+            // The density warning comes before any refusal of the same click.
+            PruefeDichten(s, m);
+            if (auto fehler = liesAnteile(s, m, n, anteil)) return fehler;
+            auto fehler = s.KonzModus == 4
+                         ? BerechneRezepturAusMassenanteilen(s, anteil, s.Massenanteil, s.Molanteil, s.Einwaage,
+                                                             s.Teilvolumen)
+                         : BerechneRezepturAusMolanteilen(s, anteil, s.Massenanteil, s.Molanteil, s.Einwaage,
+                                                          s.Teilvolumen);
+            if (fehler) return fehler;
+            for (int16_t i = 1; i <= n; ++i) {
+                m.setText(Feld::Result, i, zahl(s.Einwaage[i]));
+                m.setText(Feld::Result2, i, zahl(s.Teilvolumen[i]));
+            }
+            return std::nullopt;
+        }
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void txtFormel_Change(MixtureState& s, Maske& m, int16_t i, const std::string& text) {
+    if (!gueltig(i)) return;
+    s.Formel[i] = text;
+    m.KopfNeu = true;
+    s.MolmassenNeu = true;
+}
+
+void txtMolmasse_Change(MixtureState& s, Maske& m, int16_t i, const std::string& text) {
+    if (!gueltig(i)) return;
+    s.Molmasse[i] = core::toSingle(core::leadingNumberValue(text));
+    m.KopfNeu = true;
+    s.MolmassenNeu = true;
+}
+
+void txtDichte_Change(MixtureState& s, int16_t i, const std::string& text) {
+    if (!gueltig(i)) return;
+    s.Dichte[i] = core::toSingle(core::leadingNumberValue(text) / 1000.0);
+}
+
+void txtVolumen_Change(MixtureState& s, Maske& m, const std::string& text) {
+    s.Probevolumen = core::leadingNumberValue(text);
+    m.KopfNeu = true;
+}
+
+void txtVorgabe_Change(const MixtureState& s, Maske& m, int16_t i) {
+    const int16_t n = kompzahlImBereich(s.Kompzahl);
+    if (hatRest(s.KonzModus) && i < n) m.setText(Feld::Vorgabe, n, " 0");
+}
+
+void txtKompzahl_Change(MixtureState& s, Maske& m, int value) {
+    s.Kompzahl = kompzahlImBereich(static_cast<int16_t>(std::clamp(value, 0, 100)));
+    m.KopfNeu = true;
+    s.MolmassenNeu = true;
+}
+
+int16_t letztesVorgabeFeld(const MixtureState& s) {
+    const int16_t n = kompzahlImBereich(s.Kompzahl);
+    return hatRest(s.KonzModus) ? static_cast<int16_t>(n - 1) : n;
+}
+
+void BaueMaskeTexte(MixtureState& s, Maske& m) {
+    const int16_t n = kompzahlImBereich(s.Kompzahl);
+    for (int16_t i = 1; i <= n; ++i) {
+        // A molar mass without a formula does not survive a layout pass.
+        if (m.text(Feld::Formel, i).empty()) m.setText(Feld::Molmasse, i, "");
+        m.setText(Feld::Formel, i, s.Formel[i]);
+        m.setText(Feld::Molmasse, i, zahl(s.Molmasse[i]));
+        if (s.Dichte[i] > 0.0f)
+            m.setText(Feld::Dichte, i, zahl(core::toSingle(static_cast<double>(s.Dichte[i]) * 1000.0)));
+    }
+    if (istRezeptur(s.KonzModus)) m.setText(Feld::Volumen, 0, zahl(core::toSingle(s.Probevolumen)));
+}
+
+void optProzent_Click(MixtureState& s, Maske& m, int index) {
+    s.ProzentModus = index == 0;
+    const int16_t n = kompzahlImBereich(s.Kompzahl);
+    for (int16_t i = 1; i <= n; ++i) {
+        if (s.KonzModus != 3) m.setText(Feld::Vorgabe, i, " 0");
+        m.setText(Feld::Result, i, " 0");
+        m.setText(Feld::Result2, i, " 0");
+    }
+}
+
+void molmasseAusFormel(MixtureState& s, Maske& m, int16_t i) {
+    if (!gueltig(i) || m.text(Feld::Formel, i).empty()) return;
+    int16_t fehler = 0;
+    s.Molmasse[i] = core::FuMolmasse(s.Formel[i], fehler);
+    if (fehler != 0) {
+        s.Molmasse[i] = 0.0f;
+        m.setMolmasseFehler(i, true);
+        m.setText(Feld::Molmasse, i, std::string(core::UnzulaessigeEingabe));
+    } else {
+        m.setMolmasseFehler(i, false);
+        m.setText(Feld::Molmasse, i, zahl(s.Molmasse[i]));
+    }
+}
+
+void cmdCalcMM_Click(MixtureState& s, Maske& m) {
+    const int16_t n = kompzahlImBereich(s.Kompzahl);
+    for (int16_t i = 1; i <= n; ++i) molmasseAusFormel(s, m, i);
+}
+
+void PruefeDichten(MixtureState& s, Maske& m) {
+    const int16_t n = kompzahlImBereich(s.Kompzahl);
+    float p = 1.0f;
+    for (int16_t i = 1; i <= n; ++i) p = p * s.Dichte[i];
+    // The product, not each density: a zero always warns, two negative densities do not.
+    if (p > 0.0f) return;
+    m.meldung(dichtenWarnung());
+    for (int16_t i = 1; i <= n; ++i) {
+        if (s.Dichte[i] <= 0.0f) {
+            m.setText(Feld::Dichte, i, "1000");
+            s.Dichte[i] = 1.0f;  // what the field's handler stores for "1000"
+        }
+    }
+}
+
+bool cmdCalc_Click(MixtureState& s, shell::ShellState& shell, Maske& m) {
+    if (auto fehler = rechne(s, m)) {
+        m.meldung(*fehler);
+        return false;
+    }
+    if (s.MolmassenNeu) {
+        SchreibProtFormeln(s, shell);
+        s.MolmassenNeu = false;
+    }
+    SchreibProtTabelle(s, shell, m.KopfNeu);
+    return true;
+}
+
+}  // namespace tarvik::mixture

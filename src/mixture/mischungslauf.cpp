@@ -1,0 +1,67 @@
+// One scripted mixture calculation through the Qt-free window.
+#include "mixture/mischungslauf.h"
+
+#include "mixture/berechnung.h"
+#include "mixture/modi.h"
+#include "mixture/textmaske.h"
+#include "shell/programstate.h"
+#include "shell/protokoll.h"
+
+namespace tarvik::mixture {
+
+namespace {
+
+void zeile(std::string& out, const char* name, const TextMaske& maske, Feld feld, int16_t n) {
+    out += name;
+    for (int16_t i = 1; i <= n; ++i) {
+        out += '\t';
+        out += maske.text(feld, i);
+    }
+    out += '\n';
+}
+
+void mitLf(std::string& out, const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i];
+    }
+}
+
+}  // namespace
+
+MischungsErgebnis mischungRechnen(MixtureState& state, const MischungsEingabe& e) {
+    MischungsErgebnis r;
+    state.KonzModus = e.KonzModus;
+    TextMaske maske(state);
+    maske.Form_Load();
+    maske.optProzent(e.ProzentModus ? 0 : 1);
+    maske.kompzahl(static_cast<int>(e.Stoffe.size()));
+    const int16_t n = kompzahlImBereich(state.Kompzahl);
+    for (int16_t i = 1; i <= n && static_cast<std::size_t>(i) <= e.Stoffe.size(); ++i) {
+        const StoffEingabe& stoff = e.Stoffe[static_cast<std::size_t>(i - 1)];
+        maske.tippen(Feld::Formel, i, stoff.Formel);
+        if (stoff.Molmasse == MolmasseAusFormel) molmasseAusFormel(state, maske, i);
+        else maske.tippen(Feld::Molmasse, i, stoff.Molmasse);
+        maske.tippen(Feld::Dichte, i, stoff.Dichte);
+        maske.tippen(Feld::Vorgabe, i, stoff.Vorgabe);
+    }
+    maske.tippen(Feld::Volumen, 0, e.Volumen);
+
+    shell::ShellState shell;
+    shell.NeueZeile = std::string(shell::NeueZeileText);
+    r.berechnet = maske.cmdCalc_Click(shell);
+    r.Meldungen = maske.meldungen;
+
+    zeile(r.Ausgabe, "Molmasse", maske, Feld::Molmasse, n);
+    if (istRezeptur(state.KonzModus)) zeile(r.Ausgabe, "Dichte", maske, Feld::Dichte, n);
+    zeile(r.Ausgabe, "Vorgabe", maske, Feld::Vorgabe, n);
+    if (r.berechnet) {
+        zeile(r.Ausgabe, "Ergebnis", maske, Feld::Result, n);
+        if (state.KonzModus > 2) zeile(r.Ausgabe, "Ergebnis2", maske, Feld::Result2, n);
+        r.Ausgabe += '\n';
+        mitLf(r.Ausgabe, shell.ProtText);
+    }
+    return r;
+}
+
+}  // namespace tarvik::mixture

@@ -1,0 +1,128 @@
+// The Qt-free mixture window used by the command line.
+#include "mixture/textmaske.h"
+
+#include <algorithm>
+
+#include "core/zahltext.h"
+#include "mixture/berechnung.h"
+#include "mixture/modi.h"
+
+namespace tarvik::mixture {
+
+namespace {
+
+bool istNumerisch(Feld feld) { return feld != Feld::Formel; }
+
+// The characters a numeric field lets through, a comma turned into a point; the editing
+// keys (Enter, Backspace, Delete) insert nothing.
+std::string gefiltert(std::string_view typed) {
+    std::string out;
+    for (char c : typed) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 128 || u < 32 || u == 127) continue;
+        int16_t code = static_cast<int16_t>(u);
+        if (core::FuIsZahlZeichen(code)) out += static_cast<char>(code);
+    }
+    return out;
+}
+
+}  // namespace
+
+TextMaske::TextMaske(MixtureState& state) : s_(state) {
+    for (int i = 1; i <= MaxKomponenten; ++i) vorgabe_[i] = result_[i] = result2_[i] = " 0";
+}
+
+const std::string& TextMaske::feldText(Feld feld, int16_t i) const {
+    const auto k = static_cast<std::size_t>(std::clamp<int16_t>(i, 0, MaxKomponenten));
+    switch (feld) {
+        case Feld::Formel: return formel_[k];
+        case Feld::Molmasse: return molmasse_[k];
+        case Feld::Dichte: return dichte_[k];
+        case Feld::Vorgabe: return vorgabe_[k];
+        case Feld::Result: return result_[k];
+        case Feld::Result2: return result2_[k];
+        case Feld::Volumen: break;
+    }
+    return volumen_;
+}
+
+std::string& TextMaske::feldText(Feld feld, int16_t i) {
+    return const_cast<std::string&>(static_cast<const TextMaske&>(*this).feldText(feld, i));
+}
+
+std::string TextMaske::text(Feld feld, int16_t i) const { return feldText(feld, i); }
+
+void TextMaske::setText(Feld feld, int16_t i, const std::string& text) {
+    std::string& t = feldText(feld, i);
+    if (t == text) return;
+    t = text;
+    switch (feld) {
+        case Feld::Formel: txtFormel_Change(s_, *this, i, text); break;
+        case Feld::Molmasse: txtMolmasse_Change(s_, *this, i, text); break;
+        case Feld::Dichte: txtDichte_Change(s_, i, text); break;
+        case Feld::Vorgabe: txtVorgabe_Change(s_, *this, i); break;
+        case Feld::Volumen: txtVolumen_Change(s_, *this, text); break;
+        case Feld::Result:
+        case Feld::Result2: break;
+    }
+}
+
+void TextMaske::setMolmasseFehler(int16_t i, bool fehler) {
+    if (i >= 1 && i <= MaxKomponenten) molmasseFehler[i] = fehler;
+}
+
+void TextMaske::meldung(const platform::Message& message) { meldungen.push_back(message); }
+
+void TextMaske::Form_Load() {
+    s_.MolmassenNeu = true;
+    KopfNeu = true;
+    s_.Kompzahl = kompzahlImBereich(s_.Kompzahl);
+    optProzent(s_.ProzentModus ? 0 : 1);
+    kompzahl(s_.Kompzahl);
+    BaueMaskeTexte(s_, *this);
+}
+
+void TextMaske::optProzent(int index) {
+    if (index == option_ || (index != 0 && index != 1)) return;
+    option_ = index;
+    mixture::optProzent_Click(s_, *this, index);
+}
+
+void TextMaske::kompzahl(int n) {
+    n = std::clamp(n, 2, static_cast<int>(MaxKomponenten));
+    if (n == spinWert_) return;
+    spinWert_ = n;
+    txtKompzahl_Change(s_, *this, n);
+    BaueMaskeTexte(s_, *this);
+}
+
+bool TextMaske::nimmtEingabe(Feld feld, int16_t i) const {
+    const int16_t n = kompzahlImBereich(s_.Kompzahl);
+    switch (feld) {
+        case Feld::Result:
+        case Feld::Result2: return false;
+        case Feld::Volumen: return istRezeptur(s_.KonzModus);
+        case Feld::Dichte: return i >= 1 && i <= n && istRezeptur(s_.KonzModus);
+        case Feld::Vorgabe: return i >= 1 && i <= letztesVorgabeFeld(s_);
+        case Feld::Formel:
+        case Feld::Molmasse: return i >= 1 && i <= n;
+    }
+    return false;
+}
+
+void TextMaske::tippen(Feld feld, int16_t i, std::string_view typed) {
+    if (!nimmtEingabe(feld, i)) return;
+    const std::string keys = istNumerisch(feld) ? gefiltert(typed) : std::string(typed);
+    // The first key replaces the selected text, every further key extends it; each step is
+    // a change of the field, as in the window.
+    for (std::size_t k = 1; k <= keys.size(); ++k) {
+        const bool zeichenEnde = k == keys.size() || (static_cast<unsigned char>(keys[k]) & 0xC0) != 0x80;
+        if (zeichenEnde) setText(feld, i, keys.substr(0, k));
+    }
+}
+
+void TextMaske::cmdCalcMM_Click() { mixture::cmdCalcMM_Click(s_, *this); }
+
+bool TextMaske::cmdCalc_Click(shell::ShellState& shell) { return mixture::cmdCalc_Click(s_, shell, *this); }
+
+}  // namespace tarvik::mixture

@@ -1,0 +1,148 @@
+// tarvik-rechner mischung, run as a program: every mode, messages, refusals and wrong calls.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "run_cli.h"
+
+namespace {
+
+struct CliFall {
+    const char* name;
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+    int status;
+};
+void PrintTo(const CliFall& c, std::ostream* os) { *os << c.name; }
+
+const std::string D44 = "        --------------------------------------------\n";
+const std::string D74 =
+    "        --------------------------------------------------------------------------\n";
+const std::string Kopf2 = "                        |Stoff(1)     |Stoff(2)     \n";
+const std::string RezeptKopf =
+    "                 | Massenanteil|  Molanteil  | rho /kg/m^3 |   m /g      |  V /cm^3    \n";
+const std::string Warnung =
+    "Keine (vollständige) Angabe der Dichten!\n\n"
+    "Es wird mit rho = 1000 kg/m^3 für alle fehlenden Dichten gerechnet.\n"
+    "(Diese Tatsache ist natürlich ohne Einfluss auf die berechneten Massenverhältnisse.)\n";
+
+std::vector<CliFall> faelle() {
+    return {
+        {"Modus1",
+         {"mischung", "--modus", "1", "--stoff", "H2O", "18", "0", "50", "--stoff", "C2H5OH", "46", "0", "x"},
+         "Molmasse\t18\t46\nVorgabe\t50\t 50\nErgebnis\t 28.125\t 71.875\n\n\n"
+         "        Stoff(1) = H2O    ;M/ (kg/kmol) =  18\n"
+         "        Stoff(2) = C2H5OH ;M/ (kg/kmol) =  46\n        \n" +
+             D44 + Kopf2 + D44 +
+             "        Stoffmenge (%)  | 50          | 50          \n"
+             "        Massenanteil (%)| 28.125      | 71.875      \n" +
+             D44 + "        ",
+         "", 0},
+        {"Modus2Anteile",
+         {"mischung", "--anteile", "--modus", "2", "--stoff", "H2O", "18", "", "0,5", "--stoff", "E", "46", "", ""},
+         "Molmasse\t18\t46\nVorgabe\t0.5\t .5\nErgebnis\t .71875\t .28125\n\n\n"
+         "        Stoff(1) = H2O ;M/ (kg/kmol) =  18\n"
+         "        Stoff(2) = E   ;M/ (kg/kmol) =  46\n        \n" +
+             D44 + Kopf2 + D44 +
+             "        Massenanteil    | .5          | .5          \n"
+             "        Stoffm.-anteil  | .71875      | .28125      \n" +
+             D44 + "        ",
+         "", 0},
+        {"Modus3",
+         {"mischung", "--modus", "3", "--stoff", "H2O", "18", "", "9", "--stoff", "C2H5OH", "46", "", "23"},
+         "Molmasse\t18\t46\nVorgabe\t9\t23\nErgebnis\t 28.125\t 71.875\nErgebnis2\t 50\t 50\n\n\n"
+         "        Stoff(1) = H2O    ;M/ (kg/kmol) =  18\n"
+         "        Stoff(2) = C2H5OH ;M/ (kg/kmol) =  46\n        \n" +
+             D44 + Kopf2 + D44 +
+             "        Einwaagen m/g   | 9           | 23          \n"
+             "        Massenanteil (%)| 28.125      | 71.875      \n"
+             "        Stoffmenge (%)  | 50          | 50          \n" +
+             D44 + "        ",
+         "", 0},
+        {"Modus4VolumenUndWarnung",
+         {"mischung", "--modus", "4", "--volumen", "50", "--stoff", "H2O", "18", "0", "50", "--stoff", "C2H5OH",
+          "46", "800", "7"},
+         "Molmasse\t18\t46\nDichte\t1000\t800\nVorgabe\t50\t 50\n"
+         "Ergebnis\t 22.22222\t 22.22222\nErgebnis2\t 22.22222\t 27.77778\n\n\n"
+         "        Stoff(1) = H2O    ;M/ (kg/kmol) =  18\n"
+         "        Stoff(2) = C2H5OH ;M/ (kg/kmol) =  46\n"
+         "        Probe-Volumen V /cm^3 = 50\n" +
+             D74 + RezeptKopf + D74 +
+             "        Stoff(1) | 50          | 71.875      | 1000        | 22.22222    | 22.22222    \n"
+             "        Stoff(2) | 50          | 28.125      | 800         | 22.22222    | 27.77778    \n" +
+             D74 + "        ",
+         Warnung, 0},
+        {"Modus5MolmasseAusFormel",
+         {"mischung", "--modus", "5", "--stoff", "H2O", "18", "1000", "50", "--stoff", "CH3-CH2-OH", "-", "800", ""},
+         "Molmasse\t18\t 46.06844\nDichte\t1000\t800\nVorgabe\t50\t 50\n"
+         "Ergebnis\t 23.81408\t 60.94874\nErgebnis2\t 23.81408\t 76.18592\n\n\n"
+         "        Stoff(1) = H2O      ;M/ (kg/kmol) =  18\n"
+         "        Stoff(2) = CH3CH2OH ;M/ (kg/kmol) =  46.06844\n"
+         "        Probe-Volumen V /cm^3 = 100\n" +
+             D74 + RezeptKopf + D74 +
+             "        Stoff(1) | 28.09496    | 50          | 1000        | 23.81408    | 23.81408    \n"
+             "        Stoff(2) | 71.90504    | 50          | 800         | 60.94874    | 76.18592    \n" +
+             D74 + "        ",
+         "", 0},
+        {"SummeVerweigert",
+         {"mischung", "--modus", "1", "--anteile", "--stoff", "A", "18", "", "0.14", "--stoff", "B", "46", "", "0.55",
+          "--stoff", "C", "46", "", "0.31", "--stoff", "D", "46", "", ""},
+         "Molmasse\t18\t46\t46\t46\nVorgabe\t0.14\t0.55\t0.31\t 0\n", "S U M M E   G R Ö S S E R   A L S   1 !\n", 1},
+        {"WarnungVorVerweigerung",
+         {"mischung", "--modus", "5", "--stoff", "A", "18", "", "50", "--stoff", "Xy", "-", "", ""},
+         "Molmasse\t18\tUnzulässige Eingabe\nDichte\t1000\t1000\nVorgabe\t50\t 50\n",
+         Warnung + "Noch nicht alle Molmassen verfügbar\n\n(aus Formeln berechnen oder direkte Eingabe)\n", 1},
+    };
+}
+
+class CliMischung : public ::testing::TestWithParam<CliFall> {};
+
+TEST_P(CliMischung, AusgabeMeldungenStatus) {
+    const CliFall& c = GetParam();
+    const CliResult r = runCli(c.args);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, CliMischung, ::testing::ValuesIn(faelle()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class CliMischungFalsch : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(CliMischungFalsch, VerwendungUndStatusZwei) {
+    const CliResult r = runCli(GetParam());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("tarvik-rechner: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("Verwendung: tarvik-rechner"), std::string::npos);
+}
+
+const std::vector<std::string> S1 = {"--stoff", "A", "18", "", "50"};
+std::vector<std::string> aufruf(std::vector<std::string> vorne, int stoffe, std::vector<std::string> hinten = {}) {
+    std::vector<std::string> a = {"mischung"};
+    a.insert(a.end(), vorne.begin(), vorne.end());
+    for (int k = 0; k < stoffe; ++k) a.insert(a.end(), S1.begin(), S1.end());
+    a.insert(a.end(), hinten.begin(), hinten.end());
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(Aufrufe, CliMischungFalsch, ::testing::Values(
+    aufruf({}, 2), aufruf({"--modus", "0"}, 2), aufruf({"--modus", "6"}, 2), aufruf({"--modus", "1x"}, 2),
+    aufruf({"--modus"}, 0), aufruf({"--modus", "1"}, 1), aufruf({"--modus", "1"}, 7),
+    aufruf({"--modus", "1"}, 2, {"--stoff", "A", "18", ""}),
+    aufruf({"--modus", "1"}, 1, {"--stoff", "A", "18", "", "--stoff", "B", "46", "", "50"}),
+    aufruf({"--modus", "1", "--prozent"}, 2), aufruf({"--modus", "4", "--volumen"}, 0),
+    aufruf({"--modus", "1", "--modus", "2"}, 2)));
+
+TEST(CliMischung, HilfeNenntMischung) {
+    const CliResult help = runCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("mischung --modus M [--anteile] [--volumen V] --stoff FORMEL MOLMASSE DICHTE VORGABE"),
+              std::string::npos);
+}
+
+}  // namespace
