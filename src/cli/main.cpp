@@ -33,6 +33,11 @@ constexpr const char* Verwendung =
     "                         MOLMASSE \"-\" berechnet sie aus FORMEL. Die VORGABE der letzten\n"
     "                         Komponente ist außer in Modus 3 der berechnete Rest.\n"
     "                         Zahlen gelten wie getippt: \",\" wird \".\", andere Zeichen fallen weg.\n"
+    "  mischung --sitzung DATEI [--molmassen] VORGABE...\n"
+    "                         dieselbe Rechnung mit Komponenten, Modus, Prozent-Option und\n"
+    "                         Probevolumen aus einer Sitzungsdatei (.TVK); --molmassen berechnet\n"
+    "                         die Molmassen zuerst aus den Formeln. VORGABE je Komponente 1..n-1\n"
+    "                         (Modus 3: 1..n). Die Datei wird nicht geschrieben.\n"
     "  --help                 diese Hilfe\n"
     "\n"
     "Exit-Status: 0 erledigt, 1 ein Ergebnis wurde verweigert, 2 falscher Aufruf.\n";

@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
+#include "core/datei.h"
 #include "mixture/mischungslauf.h"
 #include "mixture/mixturestate.h"
+#include "shell/programstate.h"
+#include "shell/sitzung.h"
 
 namespace tarvik::cli {
 
@@ -71,12 +75,7 @@ std::string mitLf(const std::string& text) {
     return out;
 }
 
-}  // namespace
-
-int mischung(const Args& args) {
-    mixture::MischungsEingabe e;
-    if (auto fehler = lies(args, e)) return falscherAufruf(*fehler);
-    mixture::MixtureState state;  // the start values of a fresh program
+int ausgeben(mixture::MixtureState& state, const mixture::MischungsEingabe& e) {
     const mixture::MischungsErgebnis r = mixture::mischungRechnen(state, e);
     for (const platform::Message& m : r.Meldungen) {
         const std::string text = mitLf(m.text) + "\n";
@@ -84,6 +83,69 @@ int mischung(const Args& args) {
     }
     std::fwrite(r.Ausgabe.data(), 1, r.Ausgabe.size(), stdout);
     return r.berechnet ? 0 : 1;
+}
+
+// mischung --sitzung DATEI [--molmassen] VORGABE...: the components, mode, percent option and
+// sample volume come from a session file, loaded as the program loads it; it is never written.
+int ausSitzung(const Args& args) {
+    if (args.size() < 2 || istOption(args[1])) return falscherAufruf("--sitzung erwartet eine Sitzungsdatei.");
+    const std::string& datei = args[1];
+    bool molmassen = false;
+    std::vector<std::string> vorgaben;
+    for (std::size_t k = 2; k < args.size(); ++k) {
+        if (args[k] == "--molmassen") {
+            if (molmassen) return falscherAufruf("--molmassen ist mehrfach angegeben.");
+            molmassen = true;
+        } else if (istOption(args[k])) {
+            return falscherAufruf("unbekannte Angabe \"" + args[k] + "\" für mischung --sitzung.");
+        } else {
+            vorgaben.push_back(args[k]);
+        }
+    }
+
+    std::string fehler;
+    const auto bytes = core::readWholeFile(datei, fehler);
+    shell::LeseFehler lesefehler;
+    const auto sitzung = bytes ? shell::leseSitzung(*bytes, lesefehler) : std::nullopt;
+    if (!sitzung) {
+        const std::string text = std::string(shell::LadenFehlerTitel) + ": " +
+                                 (bytes ? lesefehler.beschreibung : fehler) + "\n";
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        return 1;
+    }
+    if (sitzung->KonzModus < 1 || sitzung->KonzModus > 5)
+        return falscherAufruf("die Sitzung hat keinen Mischungsmodus (1 bis 5) gewählt.");
+    const std::size_t n = static_cast<std::size_t>(sitzung->Kompzahl);
+    // The last component shows the remainder, except when masses are weighed in (mode 3).
+    const std::size_t erwartet = sitzung->KonzModus == 3 ? n : n - 1;
+    if (vorgaben.size() != erwartet)
+        return falscherAufruf("die Sitzung hat " + std::to_string(n) + " Komponenten: es werden " +
+                              std::to_string(erwartet) + " Vorgaben erwartet, nicht " +
+                              std::to_string(vorgaben.size()) + ".");
+
+    shell::ProgramState programm;
+    shell::uebernimmSitzung(*sitzung, programm);
+    mixture::MischungsEingabe e;
+    e.KonzModus = sitzung->KonzModus;
+    e.ProzentModus = sitzung->ProzentModus;
+    e.Volumen.clear();  // an empty text types nothing: the fields show what the session holds
+    for (std::size_t i = 0; i < n; ++i) {
+        mixture::StoffEingabe stoff;
+        if (molmassen) stoff.Molmasse = mixture::MolmasseAusFormel;
+        if (i < vorgaben.size()) stoff.Vorgabe = vorgaben[i];
+        e.Stoffe.push_back(stoff);
+    }
+    return ausgeben(programm.mixture, e);
+}
+
+}  // namespace
+
+int mischung(const Args& args) {
+    if (!args.empty() && args[0] == "--sitzung") return ausSitzung(args);
+    mixture::MischungsEingabe e;
+    if (auto fehler = lies(args, e)) return falscherAufruf(*fehler);
+    mixture::MixtureState state;  // the start values of a fresh program
+    return ausgeben(state, e);
 }
 
 }  // namespace tarvik::cli

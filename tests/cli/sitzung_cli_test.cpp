@@ -1,0 +1,120 @@
+// tarvik-rechner mischung --sitzung: a saved session drives the calculation.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "run_cli.h"
+
+namespace {
+
+// A session file as the program writes it, for two components.
+std::string sitzung(int modus, bool prozent, const char* volumen, const char* f1, const char* m1, const char* d1,
+                    const char* f2, const char* m2, const char* d2) {
+    auto komp = [](const char* f, const char* m, const char* d) {
+        return std::string(f) + "\r\n" + m + "\r\n" + d + "\r\n0\r\n0\r\n0\r\n0\r\n";
+    };
+    return "06.12.26\r\n 2 \r\n " + std::string(volumen) + " \r\n" + (prozent ? "-1 " : " 0 ") + "\r\n " +
+           std::to_string(modus) + " \r\n" + komp(f1, m1, d1) + komp(f2, m2, d2) + "1\r\n \r\n";
+}
+
+std::string schreibe(const std::string& name, const std::string& bytes) {
+    const std::string path = testing::TempDir() + "tarvik-cli-" + name + ".TVK";
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string lies(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+std::string zeile(const std::string& out, const std::string& name) {
+    const std::size_t p = out.find(name + "\t");
+    return p == std::string::npos ? std::string() : out.substr(p, out.find('\n', p) - p);
+}
+
+struct ModusCase {
+    const char* name;
+    std::string datei;
+    std::vector<std::string> vorgaben;
+    std::vector<std::string> gleicherAufruf;  // the --stoff form typing the same texts
+    const char* ergebnis;
+    const char* ergebnis2;
+};
+
+void PrintTo(const ModusCase& c, std::ostream* os) { *os << c.name; }
+
+class MischungSitzung : public ::testing::TestWithParam<ModusCase> {};
+
+TEST_P(MischungSitzung, GivesWhatTheWindowGivesForTheSameFields) {
+    const ModusCase& c = GetParam();
+    const std::string path = schreibe(c.name, c.datei);
+    std::vector<std::string> args{"mischung", "--sitzung", path};
+    args.insert(args.end(), c.vorgaben.begin(), c.vorgaben.end());
+    const CliResult r = runCli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(zeile(r.out, "Ergebnis"), c.ergebnis);
+    if (*c.ergebnis2) {
+        EXPECT_EQ(zeile(r.out, "Ergebnis2"), c.ergebnis2);
+    }
+    // The fields refilled from the session show blank-signed numbers (" 18" where "18" was
+    // typed); the given values, results and the protocol are the same.
+    const CliResult same = runCli(c.gleicherAufruf);
+    for (const char* name : {"Vorgabe", "Ergebnis", "Ergebnis2"}) EXPECT_EQ(zeile(r.out, name), zeile(same.out, name));
+    EXPECT_EQ(r.out.substr(r.out.find("\n\n")), same.out.substr(same.out.find("\n\n")));
+    EXPECT_EQ(r.err, same.err);
+    EXPECT_EQ(lies(path), c.datei);  // never written
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MischungSitzung, ::testing::Values(
+    ModusCase{"mode1", sitzung(1, true, "100", "H2O", "18", "0", "C2H5OH", "46", "0"), {"50"},
+              {"mischung", "--modus", "1", "--stoff", "H2O", "18", "0", "50", "--stoff", "C2H5OH", "46", "0", "x"},
+              "Ergebnis\t 28.125\t 71.875", ""},
+    ModusCase{"mode2", sitzung(2, true, "100", "H2O", "18", "0", "C2H5OH", "46", "0"), {"50"},
+              {"mischung", "--modus", "2", "--stoff", "H2O", "18", "0", "50", "--stoff", "C2H5OH", "46", "0", "x"},
+              "Ergebnis\t 71.875\t 28.125", ""},
+    ModusCase{"mode3", sitzung(3, false, "100", "H2O", "18", "0", "C2H5OH", "46", "0"), {"9", "23"},
+              {"mischung", "--modus", "3", "--anteile", "--stoff", "H2O", "18", "0", "9", "--stoff", "C2H5OH", "46",
+               "0", "23"},
+              "Ergebnis\t .28125\t .71875", "Ergebnis2\t .5\t .5"},
+    ModusCase{"mode4", sitzung(4, true, "100", "H2O", "18", "1", "C2H5OH", "46", ".8"), {"50"},
+              {"mischung", "--modus", "4", "--stoff", "H2O", "18", "1000", "50", "--stoff", "C2H5OH", "46", "800", "x"},
+              "Ergebnis\t 44.44445\t 44.44445", "Ergebnis2\t 44.44445\t 55.55555"},
+    ModusCase{"mode5", sitzung(5, false, "250", "H2O", "18.01528", ".9982", "C2H5OH", "46.06844", ".789"), {".3"},
+              {"mischung", "--modus", "5", "--anteile", "--volumen", "250", "--stoff", "H2O", "18.01528", "998.2",
+               ".3", "--stoff", "C2H5OH", "46.06844", "789", "x"},
+              "Ergebnis\t 29.19112\t 174.1767", "Ergebnis2\t 29.24376\t 220.7562"}));
+
+TEST(MischungSitzung, MolmassenFromTheFormulas) {
+    const std::string path = schreibe("molmassen", sitzung(1, true, "100", "H2O", "0", "0", "C2H5OH", "0", "0"));
+    const CliResult ohne = runCli({"mischung", "--sitzung", path, "50"});
+    EXPECT_EQ(ohne.status, 1);  // no molar masses in the session
+    EXPECT_EQ(ohne.out.find("Ergebnis"), std::string::npos);
+    const CliResult mit = runCli({"mischung", "--sitzung", path, "--molmassen", "50"});
+    EXPECT_EQ(mit.status, 0) << mit.err;
+    EXPECT_EQ(zeile(mit.out, "Molmasse"), "Molmasse\t 18.01528\t 46.06844");
+}
+
+TEST(MischungSitzung, FailuresAndWrongCalls) {
+    const CliResult missing = runCli({"mischung", "--sitzung", testing::TempDir() + "no-such-session.TVK", "50"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("Fehler bei Laden Projektfile"), std::string::npos);
+    EXPECT_EQ(missing.out, "");
+
+    const std::string broken = schreibe("broken", "06.12.26\r\n 7 \r\n");
+    const CliResult seven = runCli({"mischung", "--sitzung", broken, "50"});
+    EXPECT_EQ(seven.status, 1);
+    EXPECT_NE(seven.err.find("Zeile 2"), std::string::npos);
+
+    const std::string noMode = schreibe("nomode", sitzung(0, true, "100", "H2O", "18", "0", "C2H5OH", "46", "0"));
+    EXPECT_EQ(runCli({"mischung", "--sitzung", noMode, "50"}).status, 2);
+
+    const std::string mode1 = schreibe("count", sitzung(1, true, "100", "H2O", "18", "0", "C2H5OH", "46", "0"));
+    EXPECT_EQ(runCli({"mischung", "--sitzung", mode1}).status, 2);
+    EXPECT_EQ(runCli({"mischung", "--sitzung", mode1, "50", "50"}).status, 2);
+    EXPECT_EQ(runCli({"mischung", "--sitzung", mode1, "--gibtsnicht", "50"}).status, 2);
+    EXPECT_EQ(runCli({"mischung", "--sitzung"}).status, 2);
+}
+
+}  // namespace
