@@ -1,16 +1,33 @@
 // The desktop program: loading the main window is the start of the program.
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 #include "platform/ui/qtplatform.h"
 #include "shell/programstate.h"
 #include "shell/ui/mditarvik.h"
 
+namespace {
+
+// Fusion, with the menu bar reachable from the keyboard: Alt alone selects it, the arrow
+// keys walk the menus and Enter chooses, as users of desktop programs expect.
+class TarvikStyle : public QProxyStyle {
+public:
+    TarvikStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvik"));
     // Fusion honours the button face and field colours on every platform.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new TarvikStyle);
 
     tarvik::shell::ProgramState state;
     tarvik::platform::QtPlatform platform;

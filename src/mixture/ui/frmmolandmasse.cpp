@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <vector>
+
 #include "mixture/berechnung.h"
 #include "mixture/modi.h"
 #include "shell/ui/fenster.h"
@@ -66,7 +68,20 @@ frmMolAndMasse::frmMolAndMasse(shell::ProgramState& state, platform::Platform& p
     resize(twips(FormBreite), twips(8364));
     buildControls();
     connectHandlers();
+    setTabFolge();
     Form_Load();
+}
+
+// Tab walks the window in the order of its numbered steps: count, percent option, the
+// component table, the molar mass button, sample volume, given values, then the buttons.
+void frmMolAndMasse::setTabFolge() {
+    std::vector<QWidget*> folge{txtKompzahl, optProzent[0], optProzent[1]};
+    for (int i = 1; i <= 6; ++i) folge.insert(folge.end(), {txtFormel[i], txtMolmasse[i], txtDichte[i]});
+    folge.insert(folge.end(), {cmdCalcMM, txtVolumen});
+    for (int i = 1; i <= 6; ++i) folge.push_back(txtVorgabe[i]);
+    folge.insert(folge.end(), {cmdCalc, cmdDruckblatt, cmdClose});
+    for (int i = 1; i <= 6; ++i) folge.insert(folge.end(), {txtResult[i], txtResult2[i]});
+    for (std::size_t k = 1; k < folge.size(); ++k) setTabOrder(folge[k - 1], folge[k]);
 }
 
 void frmMolAndMasse::buildControls() {

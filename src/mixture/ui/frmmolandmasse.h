@@ -57,6 +57,7 @@ private:
     void buildControls();
     void buildComponentTable();
     void buildGivenAndResultRows();
+    void setTabFolge();
     void connectHandlers();
     void Form_Load();
     void BaueMaske();
