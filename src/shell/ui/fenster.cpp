@@ -118,7 +118,10 @@ void makeResultField(QLineEdit* field) {
 }
 
 QFont sansFont(double points, bool bold) {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // Arial's metrics (Liberation Sans on Linux) are close to the dialog font the layouts in
+    // twips were made for; wider system fonts would cut captions off.
+    QFont f(QStringLiteral("Arial"));
+    f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;

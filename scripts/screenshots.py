@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Makes the README's screenshots from the real program: tarvik under Xvfb, driven with the
+keyboard, one picture per window, written to docs/screenshots/.
+
+Usage: screenshots.py TARVIK OUTPUT_FOLDER
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "display"))
+from real_display import Display, run  # noqa: E402
+
+
+def shoot(display, window, path):
+    time.sleep(0.6)
+    run("import", "-window", window, path, env=display.env)
+    print("wrote", path)
+
+
+def main():
+    tarvik, out = sys.argv[1], sys.argv[2]
+    os.makedirs(out, exist_ok=True)
+    folder = tempfile.mkdtemp(prefix="tarvik-shots-")
+    program = os.path.join(folder, "tarvik")
+    shutil.copy2(tarvik, program)
+    display = Display()
+    proc = subprocess.Popen([program], env=display.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        main_window = display.window("Tarvik - Hilfsprogramm")
+        display.xdotool("windowfocus", "--sync", main_window)
+        time.sleep(0.5)
+        shoot(display, main_window, os.path.join(out, "hauptfenster.png"))
+
+        # Molar mass calculator with a result, then its atom table.
+        display.keys("alt", "Right", "Right", "Return")
+        time.sleep(0.5)
+        display.type("CH3-CH2-OH")
+        display.keys("Return")
+        shoot(display, main_window, os.path.join(out, "molmasse.png"))
+        display.keys("Tab", "Tab", "space")
+        table = display.window("Molmassen der Atome")
+        shoot(display, table, os.path.join(out, "atomtabelle.png"))
+        display.xdotool("windowfocus", "--sync", table)
+        display.keys("Escape")
+        display.xdotool("windowfocus", "--sync", main_window)
+        display.keys("Escape")  # closes the molar mass calculator
+
+        # Unit conversion: 1.5 km in every unit of length.
+        display.keys("alt", "Return")
+        time.sleep(0.6)
+        display.keys("alt+Down")
+        display.type("1.5")
+        display.keys("Return")
+        shoot(display, main_window, os.path.join(out, "einheiten.png"))
+        display.keys("Escape")
+
+        # Mixture, weighing recipe from mass fractions (menu item 5): water and ethanol.
+        display.keys("alt", "Right", "Down", "Down", "Down", "Down", "Return")
+        time.sleep(0.8)
+        display.keys("Tab", "Tab")  # formula of component 1
+        display.type("H2O")
+        display.keys("Tab", "Tab")  # its density
+        display.type("998.2")
+        display.keys("Return")  # density of component 2
+        display.type("789")
+        display.keys("shift+Tab", "shift+Tab")  # formula of component 2
+        display.type("CH3-CH2-OH")
+        display.keys("Tab", "Tab", "Tab", "space", "Tab")  # "Molmassen aus Formeln  berechnen"
+        display.keys("ctrl+a")
+        display.type("250")  # sample volume
+        display.keys("Tab")
+        display.type("40")
+        display.keys("Return")  # the last given field runs the calculation
+        shoot(display, main_window, os.path.join(out, "mischung.png"))
+
+        # The protocol sheet with the result table.
+        display.keys("Tab", "Tab", "Tab", "space")  # "Protokoll zeigen"
+        sheet = display.window("Ergebnis-Tabelle")
+        shoot(display, sheet, os.path.join(out, "protokoll.png"))
+    finally:
+        proc.kill()
+        proc.wait()
+        display.close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
