@@ -27,6 +27,18 @@ int16_t modusAusMenuIndex(int16_t index) {
     return index;
 }
 
+std::string_view mnuKonzCaption(int16_t index) {
+    switch (index) {
+        case 1: return "Vorgabe Stoffmengenanteile => Massenanteile";
+        case 2: return "Vorgabe Massenanteile          => Stoffmengenanteile";
+        case 3: return "Vorgabe Einwaage                =>  Stoffmengen- und Massenanteile";
+        case 4: return "-";
+        case 5: return "Vorgabe Massenanteile und Probevolumen           => Einwaage-Rezeptur";
+        case 6: return "Vorgabe Stoffmengenanteile und Probevolumen   => Einwaage-Rezeptur";
+        default: return {};
+    }
+}
+
 std::string_view ueberschriftText(int16_t konzModus) {
     switch (konzModus) {
         case 1: return "Vorgabe Stoffmengenanteile => Massenanteile";

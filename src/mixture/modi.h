@@ -19,6 +19,9 @@ inline bool hatRest(int16_t konzModus) { return konzModus != 3; }
 
 // The menu item of "Mischungen" (1..6, 4 is the separator) to its mode; 0 for index 0.
 int16_t modusAusMenuIndex(int16_t index);
+// Caption of menu item 1..6 of "Mischungen" (runs of blanks line up the arrows); "-" for the
+// separator at 4, empty outside 1..6.
+std::string_view mnuKonzCaption(int16_t index);
 
 // Title label `ueberschrift` of the window; empty outside 1..5.
 std::string_view ueberschriftText(int16_t konzModus);

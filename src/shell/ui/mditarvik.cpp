@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "mixture/modi.h"
 #include "mixture/ui/frmmolandmasse.h"
 #include "molcalc/ui/frmatomtabelle.h"
 #include "molcalc/ui/frmcalcmolmasse.h"
@@ -76,20 +77,12 @@ void MDITarvik::buildMenu() {
     mnuKonzentration = bar->addMenu(QStringLiteral("Mischungen"));
     mnuKonzentration->setObjectName(QStringLiteral("mnuKonzentration"));
     mnuKonzentration->menuAction()->setObjectName(QStringLiteral("mnuKonzentrationAction"));
-    const char* captions[7] = {
-        nullptr,
-        "Vorgabe Stoffmengenanteile => Massenanteile",
-        "Vorgabe Massenanteile          => Stoffmengenanteile",
-        "Vorgabe Einwaage                =>  Stoffmengen- und Massenanteile",
-        nullptr,
-        "Vorgabe Massenanteile und Probevolumen           => Einwaage-Rezeptur",
-        "Vorgabe Stoffmengenanteile und Probevolumen   => Einwaage-Rezeptur",
-    };
     for (int16_t i = 1; i <= 6; ++i) {
-        QAction* a = captions[i] ? mnuKonzentration->addAction(QString::fromUtf8(captions[i]))
-                                 : mnuKonzentration->addSeparator();
+        const std::string_view caption = mixture::mnuKonzCaption(i);
+        QAction* a = caption == "-" ? mnuKonzentration->addSeparator()
+                                    : mnuKonzentration->addAction(qs(std::string(caption)));
         a->setObjectName(QStringLiteral("mnuKonz_%1").arg(i));
-        if (captions[i]) connect(a, &QAction::triggered, this, [this, i] { mnuKonz_Click(i); });
+        if (caption != "-") connect(a, &QAction::triggered, this, [this, i] { mnuKonz_Click(i); });
         mnuKonz[static_cast<std::size_t>(i)] = a;
     }
 
@@ -199,10 +192,7 @@ void MDITarvik::mnuInfo_Click() {
 
 void MDITarvik::mnuKonz_Click(int16_t Index) {
     if (Index == 0) return;
-    int16_t modus = Index;
-    if (Index == 5) modus = 4;
-    if (Index == 6) modus = 5;
-    openMode(modus);
+    openMode(mixture::modusAusMenuIndex(Index));
 }
 
 void MDITarvik::openMode(int16_t modus) {
