@@ -1,10 +1,35 @@
 // The start-up sequence of the main window, on plain state.
 #include "shell/programstate.h"
 
+#include <cstdlib>
+#include <unistd.h>
+
 #include "core/datei.h"
 #include "shell/protokoll.h"
 
 namespace tarvik::shell {
+
+namespace {
+
+// Creates and removes a probe file: only a real attempt answers for every reason a write may
+// fail (network file systems, security modules, immutable folders), where access() guesses.
+bool folderIsWritable(const std::string& folder) {
+    std::string probe = folder + core::pathSeparator() + ".tarvik-probe-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+std::string lastSessionFolder(const std::string& programmOrdner, platform::Platform& platform) {
+    if (folderIsWritable(programmOrdner)) return programmOrdner;
+    const std::string userFolder = platform.userDataFolder();
+    // Without a folder of the user's the exit reports the failed save, as it always did.
+    return userFolder.empty() ? programmOrdner : userFolder;
+}
+
+}  // namespace
 
 void MDIForm_LoadState(ProgramState& state, platform::Platform& platform) {
     state.shell.DezimalKomma = platform.localeNumberText(0.75).find(',') != std::string::npos;
@@ -18,7 +43,8 @@ void MDIForm_LoadState(ProgramState& state, platform::Platform& platform) {
     state.shell.ProgrammOrdner = platform.programFolder();
     state.shell.ProjektPfad = state.shell.ProgrammOrdner;
     state.shell.ProtDatei = "Prot1.TXT";
-    state.shell.LetzteSitzung = state.shell.ProgrammOrdner + core::pathSeparator() + LetzteSitzungName;
+    state.shell.LetzteSitzung =
+        lastSessionFolder(state.shell.ProgrammOrdner, platform) + core::pathSeparator() + LetzteSitzungName;
     SchreibProtKopf(state.shell, platform.today());
 }
 

@@ -14,7 +14,7 @@ namespace tarvik::shell {
 struct ShellState {
     bool DezimalKomma = false;   // the locale writes 0,75; only the clipboard export uses it
     std::string ProgrammOrdner;  // folder of the program file, no trailing separator
-    std::string LetzteSitzung;   // ProgrammOrdner + separator + "TARVIKLASTSESSION.TVK"
+    std::string LetzteSitzung;   // "TARVIKLASTSESSION.TVK" beside the program or in the user's data folder
     std::string ProjektPfad;     // start folder of the session dialogs
     std::string ProjektDatei;    // last session file chosen in a dialog
     std::string ProtDatei = "Prot1.TXT";
@@ -32,7 +32,9 @@ struct ProgramState {
 inline constexpr const char* LetzteSitzungName = "TARVIKLASTSESSION.TVK";
 
 // The start-up sequence on plain state: decimal comma from the locale's text of 0.75,
-// defaults, folders and file names, then the protocol header with today's date.
+// defaults, folders and file names, then the protocol header with today's date. The last session
+// goes beside the program file unless that folder cannot be written (an installed copy); then
+// into the user's data folder.
 void MDIForm_LoadState(ProgramState& state, platform::Platform& platform);
 
 }  // namespace tarvik::shell

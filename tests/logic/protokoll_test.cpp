@@ -1,10 +1,19 @@
 // Protocol header, mode titles and the start-up state.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+
 #include "core/datei.h"
 #include "recording_platform.h"
 #include "shell/programstate.h"
 #include "shell/protokoll.h"
+#include "shell/sitzung.h"
 
 using namespace tarvik;
 
@@ -64,3 +73,88 @@ TEST(StartUp, DefaultsPathsAndDecimalComma) {
         EXPECT_EQ(state.shell.ProtText, "\r\n        Tarvik-Protokoll vom  06.12.26\r\n        ");
     }
 }
+
+namespace {
+
+// Where the program file sits in each case; each kind stays unwritable even for root, which
+// passes every permission check.
+enum class Ordner { Beschreibbar, UnterDatei, Fehlt };
+
+struct SitzungsOrtFall {
+    const char* name;
+    Ordner programm;
+    bool hatDatenordner;  // the platform offers a user's data folder
+    bool imDatenordner;   // the last session is expected there
+};
+
+void PrintTo(const SitzungsOrtFall& c, std::ostream* os) { *os << c.name; }
+
+class LastSessionPlace : public testing::TestWithParam<SitzungsOrtFall> {
+protected:
+    void SetUp() override {
+        programDir_ = makeDir();
+        dataDir_ = makeDir();
+        plainFile_ = programDir_ + "/tarvik";
+        std::fclose(std::fopen(plainFile_.c_str(), "w"));
+    }
+    void TearDown() override {
+        ::unlink(plainFile_.c_str());
+        ::rmdir(programDir_.c_str());
+        ::rmdir(dataDir_.c_str());
+    }
+    static std::string makeDir() {
+        std::string t = testing::TempDir() + "tarvik-start-XXXXXX";
+        if (!::mkdtemp(t.data())) ADD_FAILURE() << "mkdtemp failed";
+        return t;
+    }
+    static int entries(const std::string& dir) {
+        int n = 0;
+        if (DIR* d = ::opendir(dir.c_str())) {
+            while (const dirent* e = ::readdir(d))
+                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") ++n;
+            ::closedir(d);
+        }
+        return n;
+    }
+    std::string programDir_, dataDir_, plainFile_;
+};
+
+TEST_P(LastSessionPlace, BesideTheProgramOrInTheUsersDataFolder) {
+    const SitzungsOrtFall& c = GetParam();
+    StartPlatform platform;
+    switch (c.programm) {
+        case Ordner::Beschreibbar: platform.folder = programDir_; break;
+        case Ordner::UnterDatei: platform.folder = plainFile_ + "/bin"; break;
+        case Ordner::Fehlt: platform.folder = programDir_ + "/fehlt"; break;
+    }
+    if (c.hatDatenordner) platform.dataFolder = dataDir_;
+    shell::ProgramState state;
+    shell::MDIForm_LoadState(state, platform);
+    const std::string folder = c.imDatenordner ? dataDir_ : platform.folder;
+    EXPECT_EQ(state.shell.LetzteSitzung, folder + core::pathSeparator() + "TARVIKLASTSESSION.TVK");
+    // The dialogs still start in the program folder, and the probe leaves nothing behind.
+    EXPECT_EQ(state.shell.ProjektPfad, platform.folder);
+    EXPECT_EQ(state.shell.ProgrammOrdner, platform.folder);
+    EXPECT_EQ(entries(programDir_), 1);
+    EXPECT_EQ(entries(dataDir_), 0);
+    EXPECT_TRUE(platform.messages.empty());
+
+    // The exit's save lands where start-up decided, or fails with the usual message.
+    const bool saved = c.imDatenordner || c.programm == Ordner::Beschreibbar;
+    EXPECT_EQ(shell::SaveProject(state, platform, state.shell.LetzteSitzung), saved);
+    ::unlink(state.shell.LetzteSitzung.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, LastSessionPlace,
+    testing::Values(SitzungsOrtFall{"writable program folder", Ordner::Beschreibbar, true, false},
+                    SitzungsOrtFall{"program folder below a regular file", Ordner::UnterDatei, true, true},
+                    SitzungsOrtFall{"program folder missing", Ordner::Fehlt, true, true},
+                    SitzungsOrtFall{"unwritable and no data folder", Ordner::UnterDatei, false, false}),
+    [](const testing::TestParamInfo<SitzungsOrtFall>& info) {
+        std::string n;
+        for (const char* p = info.param.name; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return n;
+    });
+
+}  // namespace

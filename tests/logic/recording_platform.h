@@ -1,4 +1,4 @@
-// A platform without any toolkit for logic tests: fixed date and folder, records messages.
+// A platform without any toolkit for logic tests: fixed date and folders, records messages.
 #pragma once
 
 #include <string>
@@ -15,6 +15,7 @@ struct RecordingPlatform : platform::Platform {
     std::string numberText = "0.75";
     platform::Datum date{6, 12, 2026};
     std::string folder = "/opt/tarvik";
+    std::string dataFolder;  // the user's data folder; "" = none
 
     void messageBox(const platform::Message& m) override { messages.push_back(m); }
     std::optional<std::string> saveFileName(const platform::FileDialogOptions& o) override { return answer(o); }
@@ -27,6 +28,7 @@ struct RecordingPlatform : platform::Platform {
     void clipboardSetText(const std::string&) override {}
     platform::Datum today() override { return date; }
     std::string programFolder() override { return folder; }
+    std::string userDataFolder() override { return dataFolder; }
     std::string localeNumberText(double) override { return numberText; }
     void endProgram() override {}
 

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace tarvik::platform {
@@ -172,6 +173,12 @@ Datum QtPlatform::today() {
 
 std::string QtPlatform::programFolder() {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+std::string QtPlatform::userDataFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    return QDir::toNativeSeparators(folder).toStdString();
 }
 
 std::string QtPlatform::localeNumberText(double value) {

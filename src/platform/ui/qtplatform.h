@@ -34,6 +34,7 @@ public:
     void clipboardSetText(const std::string& text) override;
     Datum today() override;
     std::string programFolder() override;
+    std::string userDataFolder() override;
     std::string localeNumberText(double value) override;
     void endProgram() override;
 

@@ -31,6 +31,7 @@ public:
     std::string printError;
     platform::Datum date{6, 12, 2026};
     std::string folder = "/tmp";
+    std::string dataFolder;  // the user's data folder; "" = none
 
     void messageBox(const platform::Message& message) override { messages.push_back(message); }
     std::optional<std::string> saveFileName(const platform::FileDialogOptions& options) override {
@@ -58,6 +59,7 @@ public:
     void clipboardSetText(const std::string& text) override { clipboard = text; }
     platform::Datum today() override { return date; }
     std::string programFolder() override { return folder; }
+    std::string userDataFolder() override { return dataFolder; }
     // The real locale conversion, so tests set the locale instead of an answer.
     std::string localeNumberText(double value) override { return QLocale().toString(value).toStdString(); }
     void endProgram() override { ++endCalls; }
