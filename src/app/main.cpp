@@ -1,5 +1,6 @@
 // The desktop program: loading the main window is the start of the program.
 #include <QApplication>
+#include <QIcon>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -26,6 +27,9 @@ public:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvik"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarvik.png")));
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarvik"));
     // Fusion honours the button face and field colours on every platform.
     QApplication::setStyle(new TarvikStyle);
 
