@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
     QApplication::setStyle(new TarvikStyle);
 
     tarvik::shell::ProgramState state;
+#ifdef TARVIK_PACKAGED
+    state.shell.SitzungImNutzerordner = true;
+#endif
     tarvik::platform::QtPlatform platform;
     tarvik::ui::MDITarvik window(state, platform);
     platform.setDialogParent(&window);

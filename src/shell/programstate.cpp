@@ -22,8 +22,8 @@ bool folderIsWritable(const std::string& folder) {
     return true;
 }
 
-std::string lastSessionFolder(const std::string& programmOrdner, platform::Platform& platform) {
-    if (folderIsWritable(programmOrdner)) return programmOrdner;
+std::string lastSessionFolder(const std::string& programmOrdner, bool installiert, platform::Platform& platform) {
+    if (!installiert && folderIsWritable(programmOrdner)) return programmOrdner;
     const std::string userFolder = platform.userDataFolder();
     // Without a folder of the user's the exit reports the failed save, as it always did.
     return userFolder.empty() ? programmOrdner : userFolder;
@@ -41,10 +41,13 @@ void MDIForm_LoadState(ProgramState& state, platform::Platform& platform) {
     state.mixture.Probevolumen = 100.0;
     state.units.AktGroesse = 1;
     state.shell.ProgrammOrdner = platform.programFolder();
-    state.shell.ProjektPfad = state.shell.ProgrammOrdner;
+    const std::string sitzungsOrdner =
+        lastSessionFolder(state.shell.ProgrammOrdner, state.shell.SitzungImNutzerordner, platform);
+    // The session dialogs start where the program keeps its sessions: the program folder,
+    // or for an installed copy the user's data folder, where saving works.
+    state.shell.ProjektPfad = sitzungsOrdner;
     state.shell.ProtDatei = "Prot1.TXT";
-    state.shell.LetzteSitzung =
-        lastSessionFolder(state.shell.ProgrammOrdner, platform) + core::pathSeparator() + LetzteSitzungName;
+    state.shell.LetzteSitzung = sitzungsOrdner + core::pathSeparator() + LetzteSitzungName;
     SchreibProtKopf(state.shell, platform.today());
 }
 

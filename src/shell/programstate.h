@@ -20,6 +20,9 @@ struct ShellState {
     std::string ProtDatei = "Prot1.TXT";
     std::string ProtText;        // the result protocol, lines separated by CR LF
     std::string NeueZeile;       // CR LF and 8 blanks
+    // An installed copy keeps its last session in the user's data folder, never beside the
+    // program, even where it could write there (as root into /usr/bin).
+    bool SitzungImNutzerordner = false;
 };
 
 struct ProgramState {

@@ -1,6 +1,8 @@
 // tarvik-rechner mischung --sitzung: a saved session drives the calculation.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -19,7 +21,7 @@ std::string sitzung(int modus, bool prozent, const char* volumen, const char* f1
 }
 
 std::string schreibe(const std::string& name, const std::string& bytes) {
-    const std::string path = testing::TempDir() + "tarvik-cli-" + name + ".TVK";
+    const std::string path = testing::TempDir() + "tarvik-cli-" + std::to_string(::getpid()) + "-" + name + ".TVK";
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }

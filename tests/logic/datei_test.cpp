@@ -24,7 +24,7 @@ TEST(Windows1252, KnownCharactersAndUnencodable) {
 }
 
 TEST(WriteFileAtomically, ReplacesWholeOrLeavesTheOldFile) {
-    const std::string path = testing::TempDir() + "tarvik-datei.txt";
+    const std::string path = testing::TempDir() + "tarvik-datei-" + std::to_string(::getpid()) + ".txt";
     ASSERT_EQ(writeFileAtomically(path, "alt"), "");
     ASSERT_EQ(writeFileAtomically(path, "neu\r\n"), "");
     std::string error;

@@ -85,6 +85,7 @@ struct SitzungsOrtFall {
     Ordner programm;
     bool hatDatenordner;  // the platform offers a user's data folder
     bool imDatenordner;   // the last session is expected there
+    bool installiert = false;  // a packaged copy: never writes beside the program
 };
 
 void PrintTo(const SitzungsOrtFall& c, std::ostream* os) { *os << c.name; }
@@ -129,11 +130,12 @@ TEST_P(LastSessionPlace, BesideTheProgramOrInTheUsersDataFolder) {
     }
     if (c.hatDatenordner) platform.dataFolder = dataDir_;
     shell::ProgramState state;
+    state.shell.SitzungImNutzerordner = c.installiert;
     shell::MDIForm_LoadState(state, platform);
     const std::string folder = c.imDatenordner ? dataDir_ : platform.folder;
     EXPECT_EQ(state.shell.LetzteSitzung, folder + core::pathSeparator() + "TARVIKLASTSESSION.TVK");
-    // The dialogs still start in the program folder, and the probe leaves nothing behind.
-    EXPECT_EQ(state.shell.ProjektPfad, platform.folder);
+    // The dialogs start where the sessions are kept, and the probe leaves nothing behind.
+    EXPECT_EQ(state.shell.ProjektPfad, folder);
     EXPECT_EQ(state.shell.ProgrammOrdner, platform.folder);
     EXPECT_EQ(entries(programDir_), 1);
     EXPECT_EQ(entries(dataDir_), 0);
@@ -150,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SitzungsOrtFall{"writable program folder", Ordner::Beschreibbar, true, false},
                     SitzungsOrtFall{"program folder below a regular file", Ordner::UnterDatei, true, true},
                     SitzungsOrtFall{"program folder missing", Ordner::Fehlt, true, true},
-                    SitzungsOrtFall{"unwritable and no data folder", Ordner::UnterDatei, false, false}),
+                    SitzungsOrtFall{"unwritable and no data folder", Ordner::UnterDatei, false, false},
+                    SitzungsOrtFall{"installed copy, even where it could write", Ordner::Beschreibbar, true, true, true}),
     [](const testing::TestParamInfo<SitzungsOrtFall>& info) {
         std::string n;
         for (const char* p = info.param.name; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';

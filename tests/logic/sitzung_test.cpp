@@ -1,6 +1,8 @@
 // Session files: the written format, reading back, and refusing broken files whole.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -18,8 +20,9 @@ std::string readFixture(const std::string& name) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+// Own names per process: the suite runs under two locales at the same time.
 std::string tempFile(const std::string& name) {
-    return testing::TempDir() + "tarvik-sitzung-" + name;
+    return testing::TempDir() + "tarvik-sitzung-" + std::to_string(::getpid()) + "-" + name;
 }
 
 void writeBytes(const std::string& path, const std::string& bytes) {
