@@ -58,6 +58,14 @@ int topTwips(const QWidget* w) { return toTwips(w->y()); }
 
 void setFieldBackground(QLineEdit* f, const QColor& background) { setTextColors(f, Schwarz, background); }
 
+// The accessible name of a field in a row that repeats per component: "Formel Komponente 1".
+QString komponente(const QString& was, int i) { return QStringLiteral("%1 Komponente %2").arg(was).arg(i); }
+
+// A row caption as a screen reader should say it: without padding and the short "berechn.".
+QString zeilenName(const QLabel* caption) {
+    return caption->text().simplified().replace(QStringLiteral("berechn. "), QStringLiteral("berechnete "));
+}
+
 }  // namespace
 
 frmMolAndMasse::frmMolAndMasse(shell::ProgramState& state, platform::Platform& platform, QWidget* parent)
@@ -331,6 +339,7 @@ void frmMolAndMasse::BaueMaske() {
         txtVorgabe[n]->setReadOnly(true);
         Label8[n]->setFont(sansFont(7.8, false));
     }
+    setAccessibleTexts();
     for (QWidget* w : std::initializer_list<QWidget*>{lblLineNo[4], lblVolumen, txtVolumen, Label4})
         w->setVisible(m > 3);
     if (m <= 3) return;
@@ -360,6 +369,36 @@ void frmMolAndMasse::optProzent_Click(int Index) {
     if (b.lblText4) lblText4->setText(qs(*b.lblText4));
     if (b.lblText5) lblText5->setText(qs(*b.lblText5));
     if (b.lblText6) lblText6->setText(qs(*b.lblText6));
+    setAccessibleTexts();
+}
+
+void frmMolAndMasse::setAccessibleTexts() {
+    const auto& s = state_.mixture;
+    txtKompzahl->setAccessibleName(QStringLiteral("Anzahl der Komponenten (2...6)"));
+    for (QRadioButton* o : optProzent) o->setAccessibleName(Label7->text() + QLatin1Char(' ') + o->text());
+    txtVolumen->setAccessibleName(QString::fromUtf8("gewünschtes Probe-Volumen in cm^3"));
+    txtVolumen->setAccessibleDescription(Label4->text());
+    cmdCalcMM->setAccessibleName(QStringLiteral("Molmassen aus Formeln berechnen"));
+    cmdClose->setAccessibleName(QString::fromUtf8("Schließen"));
+    cmdDruckblatt->setAccessibleName(QStringLiteral("Protokoll zeigen"));
+    cmdCalc->setAccessibleName(QStringLiteral("Berechnen"));
+
+    const QString vorgabe = zeilenName(lblText4);
+    const QString ergebnis = zeilenName(lblText5);
+    const QString ergebnis2 = zeilenName(lblText6);
+    const int16_t n = mixture::kompzahlImBereich(s.Kompzahl);
+    for (int i = 1; i <= mixture::MaxKomponenten; ++i) {
+        txtFormel[i]->setAccessibleName(komponente(QStringLiteral("Formel"), i));
+        txtMolmasse[i]->setAccessibleName(komponente(QStringLiteral("Molmasse in kg/kmol"), i));
+        txtDichte[i]->setAccessibleName(komponente(QStringLiteral("Dichte in kg/m^3"), i));
+        txtVorgabe[i]->setAccessibleName(komponente(vorgabe, i));
+        // The yellow remainder field is read-only; say so, since its colour is all that shows it.
+        txtVorgabe[i]->setAccessibleDescription(mixture::hatRest(s.KonzModus) && i == n
+                                                    ? QStringLiteral("wird als Rest berechnet")
+                                                    : QString());
+        txtResult[i]->setAccessibleName(komponente(ergebnis, i));
+        txtResult2[i]->setAccessibleName(komponente(ergebnis2, i));
+    }
 }
 
 void frmMolAndMasse::naechsteZeile(const std::array<QLineEdit*, 7>& spalte, int16_t i) {

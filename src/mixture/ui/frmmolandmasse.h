@@ -61,6 +61,10 @@ private:
     void connectHandlers();
     void Form_Load();
     void BaueMaske();
+    // German names and descriptions for screen readers, all in one place. The given and
+    // result rows take their row caption and component number, so this runs again whenever
+    // the captions or the count change.
+    void setAccessibleTexts();
     void txtKompzahl_Change(int value);
     void naechsteZeile(const std::array<QLineEdit*, 7>& spalte, int16_t i);
     void txtVorgabe_Enter(int16_t i);

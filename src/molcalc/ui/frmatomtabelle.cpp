@@ -38,6 +38,13 @@ frmAtomtabelle::frmAtomtabelle(QWidget* parent) : QWidget(parent, Qt::Window) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Text1->setPlainText(text);
     Text1->setFocus();
+    setAccessibleTexts();
+}
+
+void frmAtomtabelle::setAccessibleTexts() {
+    Text1->setAccessibleName(QStringLiteral("Atomtabelle"));
+    Text1->setAccessibleDescription(windowTitle());
+    cmdClose->setAccessibleName(QString::fromUtf8("Schließen"));
 }
 
 void frmAtomtabelle::resizeEvent(QResizeEvent* event) {

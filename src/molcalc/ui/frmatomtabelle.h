@@ -21,6 +21,8 @@ protected:
 
 private:
     void Form_Resize();
+    // German names for screen readers, all in one place.
+    void setAccessibleTexts();
 
     QPlainTextEdit* Text1 = nullptr;
     QPushButton* cmdClose = nullptr;

@@ -80,6 +80,16 @@ frmCalcMolmasse::frmCalcMolmasse(shell::ProgramState& state, platform::Platform&
                                      cmdCalcMolmasse_Click();
                                  }});
     Form_Load();
+    setAccessibleTexts();
+}
+
+void frmCalcMolmasse::setAccessibleTexts() {
+    txtInputFormel->setAccessibleName(QStringLiteral("Formel-Eingabe"));
+    txtInputFormel->setAccessibleDescription(hilfeText());
+    txtMolmasse->setAccessibleName(QStringLiteral("Molmasse in kg/kmol"));
+    cmdClose->setAccessibleName(QString::fromUtf8("Schließen"));
+    cmdAtomtabelle->setAccessibleName(QStringLiteral("Zeige Atomtabelle"));
+    cmdCalcMolmasse->setAccessibleName(QStringLiteral("Berechne Molmasse"));
 }
 
 QString frmCalcMolmasse::hilfeText() {

@@ -30,6 +30,8 @@ signals:
 
 private:
     void Form_Load();
+    // German names and descriptions for screen readers, all in one place.
+    void setAccessibleTexts();
     void txtInputFormel_Change(const QString& text);
 
     shell::ProgramState& state_;

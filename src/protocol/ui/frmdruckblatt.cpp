@@ -98,7 +98,17 @@ frmDruckblatt::frmDruckblatt(shell::ProgramState& state, platform::Platform& pla
     connect(cmdFile, &QPushButton::clicked, this, &frmDruckblatt::cmdFile_Click);
     connect(cmdCtrlC, &QPushButton::clicked, this, &frmDruckblatt::cmdCtrlC_Click);
     connect(Text1, &QPlainTextEdit::textChanged, this, &frmDruckblatt::Text1_Change);
+    setAccessibleTexts();
     Form_Load();
+}
+
+void frmDruckblatt::setAccessibleTexts() {
+    Text1->setAccessibleName(QStringLiteral("Ergebnis-Protokoll (editierbar)"));
+    cmdClose->setAccessibleName(QString::fromUtf8("Schließen"));
+    cmdPrint->setAccessibleName(QStringLiteral("Liste drucken"));
+    cmdFile->setAccessibleName(QStringLiteral("File schreiben (.TXT)"));
+    // The button's tooltip, which says that only the marked part is copied, is its description.
+    cmdCtrlC->setAccessibleName(QStringLiteral("In Clipboard kopieren, Excel-formatiert"));
 }
 
 void frmDruckblatt::Form_Load() { resize(twips(10000) - (frameGeometry().width() - width()), height()); }

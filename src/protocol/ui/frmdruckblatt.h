@@ -39,6 +39,8 @@ private:
     void Form_Load();
     void Form_Resize();
     void Text1_Change();
+    // German names and descriptions for screen readers, all in one place.
+    void setAccessibleTexts();
 
     shell::ProgramState& state_;
     platform::Platform& platform_;

@@ -144,6 +144,7 @@ void installFeld(QPlainTextEdit* field, FeldOptionen options) {
 }
 
 void makeCancelButton(QPushButton* button, QWidget* window) {
+    button->setAccessibleDescription(QString::fromUtf8(EscBeschreibung));
     window->installEventFilter(new EscFilter(button, window));
 }
 

@@ -51,7 +51,9 @@ void installFeld(QLineEdit* field, FeldOptionen options);
 void installFeld(QPlainTextEdit* field, FeldOptionen options);
 
 // The button that Esc clicks while the focus is anywhere in `window` (the cancel button).
+// Its accessible description tells a screen-reader user about the key.
 void makeCancelButton(QPushButton* button, QWidget* window);
+inline constexpr const char* EscBeschreibung = "Taste Esc";
 
 // Closes a form: its MDI sub-window if it has one, else the form itself.
 void closeForm(QWidget* form);

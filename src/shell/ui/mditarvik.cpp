@@ -62,6 +62,21 @@ MDITarvik::MDITarvik(shell::ProgramState& state, platform::Platform& platform, Q
     StatusBar1->addWidget(notice, 1);
     StatusBar1->setSizeGripEnabled(true);
     setStatusBar(StatusBar1);
+    setAccessibleTexts();
+}
+
+void MDITarvik::setAccessibleTexts() {
+    Toolbar1->setAccessibleName(QStringLiteral("Werkzeugleiste"));
+    for (QAction* a : toolbarPositions_) {
+        QWidget* button = a ? Toolbar1->widgetForAction(a) : nullptr;
+        if (!button) continue;
+        // The tips carry stray blanks; the spacing positions have none and would be nameless buttons.
+        const QString tip = a->toolTip().simplified();
+        button->setAccessibleName(tip.isEmpty() ? QStringLiteral("Leerfeld (ohne Funktion)") : tip);
+    }
+    cmdExit->setAccessibleName(QStringLiteral("Programm beenden"));
+    cmdExit->setAccessibleDescription(QString::fromUtf8(EscBeschreibung));
+    mnuKonzentration->setAccessibleName(mnuKonzentration->title());
 }
 
 MDITarvik::~MDITarvik() {

@@ -73,6 +73,8 @@ protected:
 private:
     void buildMenu();
     void buildToolbar();
+    // German names and descriptions for screen readers, all in one place.
+    void setAccessibleTexts();
     void MDIForm_Resize();
     // Sets the mode, reopens the mixture window for it and appends its title to the protocol.
     void openMode(int16_t modus);

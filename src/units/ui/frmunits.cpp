@@ -130,6 +130,7 @@ Frmunits::Frmunits(shell::ProgramState& state, platform::Platform& platform, QWi
         connect(shortcut, &QShortcut::activated, this, [this, key] { Form_KeyDown(key); });
     }
     Form_Load();
+    setAccessibleTexts();
 }
 
 QSize Frmunits::sizeHint() const { return {twips(8052), twips(7548)}; }
@@ -214,7 +215,28 @@ void Frmunits::optQuant_Click(int16_t Index) {
     }
     txtWert[i]->hide();
     lblQuant[i]->hide();
+    setAccessibleTexts();
     if (Groesse_ != units::GasConstantQuantity && !txtQuantInput->isHidden()) txtQuantInput->setFocus();
+}
+
+void Frmunits::setAccessibleTexts() {
+    cmbEinheiten->setAccessibleName(QString::fromUtf8("Physikalische Größe"));
+    cmdClose->setAccessibleName(QString::fromUtf8("Schließen"));
+    cmdUmrechnen->setAccessibleName(QStringLiteral("Umrechnen"));
+    cmdUmrechnen->setAccessibleDescription(QStringLiteral("Taste Enter im Vorgabewert"));
+    txtQuantInput->setAccessibleDescription(qsv(units::HintText));
+    if (Groesse_ == units::GasConstantQuantity) return;
+    // Unit names carry padding blanks for the fixed-pitch list; a screen reader needs none.
+    auto einheit = [this](std::size_t u) {
+        return qsv(units::EinheitName(Groesse_, static_cast<int>(u))).simplified();
+    };
+    const auto n = static_cast<std::size_t>(units::unitCount(Groesse_));
+    for (std::size_t u = 1; u <= n && u < Zeilen; ++u) {
+        optQuant[u]->setAccessibleName(QStringLiteral("Vorgabe in ") + einheit(u));
+        txtWert[u]->setAccessibleName(QStringLiteral("Ergebnis in ") + einheit(u));
+    }
+    txtQuantInput->setAccessibleName(qsv(units::InputCaption) + QStringLiteral(" in ") +
+                                     einheit(static_cast<std::size_t>(AktEinheit_)));
 }
 
 void Frmunits::Form_KeyDown(int key) {

@@ -45,6 +45,9 @@ private:
     void Form_Load();
     void Form_Resize();
     void Form_KeyDown(int key);
+    // German names and descriptions for screen readers, all in one place. The unit rows and
+    // the input field name their unit, so this runs again whenever the rows are relabelled.
+    void setAccessibleTexts();
 
     shell::ProgramState& state_;
     int16_t AktEinheit_ = 1;
