@@ -31,18 +31,27 @@ bool taugtAlsDivisor(double d) { return d != 0.0 && std::isfinite(d); }
 
 std::string stoffName(int i) { return "Stoff (" + std::to_string(i) + ")"; }
 
+// q[i] = a[i] / b[i] for i = 1..n and their sum, added in component order; a divisor that is
+// zero or not finite refuses the recipe, naming what it was and for which component.
+std::optional<platform::Message> quotienten(int16_t n, const Werte64& a, const Werte32& b, const char* was,
+                                            Werte64& q, double& sum) {
+    for (int i = 1; i <= n; ++i) {
+        const double d = b[i];
+        if (!taugtAlsDivisor(d)) return rezepturUnmoeglich(was + stoffName(i));
+        q[i] = a[i] / d;
+    }
+    sum = 0.0;
+    for (int i = 1; i <= n; ++i) sum += q[i];
+    return std::nullopt;
+}
+
 // Steps 3 to 5 shared by both recipe modes: relative volumes of the pure components, scaled
 // to the sample volume; masses from density times volume. w holds 64-bit percentages.
 std::optional<platform::Message> rezeptur(const MixtureState& s, int16_t n, const Werte64& w, Werte32& mOut,
                                           Werte32& vOut) {
     Werte64 v{};
     double sv = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        const double rho = s.Dichte[i];
-        if (!taugtAlsDivisor(rho)) return rezepturUnmoeglich("die Dichte von " + stoffName(i));
-        v[i] = w[i] / rho;
-    }
-    for (int i = 1; i <= n; ++i) sv += v[i];
+    if (auto fehler = quotienten(n, w, s.Dichte, "die Dichte von ", v, sv)) return fehler;
     if (!taugtAlsDivisor(sv)) return rezepturUnmoeglich("die Summe der Volumina");
     const double f = s.Probevolumen / sv;
     for (int i = 1; i <= n; ++i) {
@@ -115,12 +124,7 @@ std::optional<platform::Message> BerechneRezepturAusMassenanteilen(const Mixture
     const int16_t n = kompzahlImBereich(s.Kompzahl);
     Werte64 t{};
     double sum = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        const double M = s.Molmasse[i];
-        if (!taugtAlsDivisor(M)) return rezepturUnmoeglich("die Molmasse von " + stoffName(i));
-        t[i] = w[i] / M;
-    }
-    for (int i = 1; i <= n; ++i) sum += t[i];
+    if (auto fehler = quotienten(n, w, s.Molmasse, "die Molmasse von ", t, sum)) return fehler;
     if (!taugtAlsDivisor(sum)) return rezepturUnmoeglich("die Summe der Stoffmengen");
     // Computed into copies first, so a refusal leaves the last results in place.
     Werte32 wNeu = wOut, xNeu = xOut, mNeu = mOut, vNeu = vOut;
