@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "core/datei.h"
 
 namespace tarvik::cli {
 
@@ -64,12 +65,7 @@ int falscherAufruf(const std::string& message) {
 }
 
 void printWithLf(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
-    }
+    const std::string out = core::mitLf(text);
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 

@@ -68,17 +68,11 @@ std::optional<std::string> lies(const Args& args, mixture::MischungsEingabe& e) 
     return std::nullopt;
 }
 
-std::string mitLf(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-    return out;
-}
 
 int ausgeben(mixture::MixtureState& state, const mixture::MischungsEingabe& e) {
     const mixture::MischungsErgebnis r = mixture::mischungRechnen(state, e);
     for (const platform::Message& m : r.Meldungen) {
-        const std::string text = mitLf(m.text) + "\n";
+        const std::string text = core::mitLf(m.text) + "\n";
         std::fwrite(text.data(), 1, text.size(), stderr);
     }
     std::fwrite(r.Ausgabe.data(), 1, r.Ausgabe.size(), stdout);

@@ -108,6 +108,14 @@ std::string fromWindows1252(std::string_view bytes) {
     return out;
 }
 
+std::string mitLf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+    return out;
+}
+
 char pathSeparator() {
 #ifdef _WIN32
     return '\\';

@@ -21,6 +21,9 @@ std::string writeFileAtomically(const std::string& path, std::string_view bytes)
 // Reads a whole file; nothing and a German description in `error` when it cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path, std::string& error);
 
+// The text with every CR LF as LF alone, for output on this platform.
+std::string mitLf(std::string_view text);
+
 // The platform's path separator ("\" where the program first ran, "/" here).
 char pathSeparator();
 

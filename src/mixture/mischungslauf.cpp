@@ -1,6 +1,7 @@
 // One scripted mixture calculation through the Qt-free window.
 #include "mixture/mischungslauf.h"
 
+#include "core/datei.h"
 #include "mixture/berechnung.h"
 #include "mixture/modi.h"
 #include "mixture/textmaske.h"
@@ -18,13 +19,6 @@ void zeile(std::string& out, const char* name, const TextMaske& maske, Feld feld
         out += maske.text(feld, i);
     }
     out += '\n';
-}
-
-void mitLf(std::string& out, const std::string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
-    }
 }
 
 }  // namespace
@@ -59,7 +53,7 @@ MischungsErgebnis mischungRechnen(MixtureState& state, const MischungsEingabe& e
         zeile(r.Ausgabe, "Ergebnis", maske, Feld::Result, n);
         if (state.KonzModus > 2) zeile(r.Ausgabe, "Ergebnis2", maske, Feld::Result2, n);
         r.Ausgabe += '\n';
-        mitLf(r.Ausgabe, shell.ProtText);
+        r.Ausgabe += core::mitLf(shell.ProtText);
     }
     return r;
 }

@@ -34,9 +34,7 @@ frmAtomtabelle::frmAtomtabelle(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Form_Load: caption, text box to the left edge, the table text.
     setWindowTitle(QStringLiteral("Molmassen der Atome in kg/kmol (IUPAC 2007)"));
     Text1->move(twips(5), Text1->y());
-    QString text = qs(molcalc::atomTabellenText());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Text1->setPlainText(text);
+    Text1->setPlainText(qsLf(molcalc::atomTabellenText()));
     Text1->setFocus();
     setAccessibleTexts();
 }

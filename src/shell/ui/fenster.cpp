@@ -93,6 +93,12 @@ private:
 
 }  // namespace
 
+QString qsLf(std::string_view s) {
+    QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return q;
+}
+
 void setTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips(left), twips(top), twips(width), twips(height));
 }

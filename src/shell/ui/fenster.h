@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QFont;
 class QLineEdit;
@@ -39,6 +40,8 @@ QFont courierFont(double points);
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string ss(const QString& s) { return s.toStdString(); }
+// A multi-line text of the logic (CR LF) for a Qt text widget (LF).
+QString qsLf(std::string_view s);
 
 // Field behaviour. Selects the whole text when the field gets the focus; with `numeric`,
 // typed characters pass FuIsZahlZeichen (a comma becomes a point, Ctrl+C/Ctrl+V pass);

@@ -187,7 +187,7 @@ void Frmunits::ZeigeGroesse(int16_t q) {
     Label1->setVisible(!vergleich);
     Label2->setVisible(!vergleich);
     if (vergleich) {
-        lblR->setText(qsv(units::gasConstantText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        lblR->setText(qsLf(units::gasConstantText()));
         cmdClose->setFocus();
         return;
     }
