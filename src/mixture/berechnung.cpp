@@ -46,20 +46,28 @@ std::optional<platform::Message> quotienten(int16_t n, const Werte64& a, const W
 }
 
 // Steps 3 to 5 shared by both recipe modes: relative volumes of the pure components, scaled
-// to the sample volume; masses from density times volume. w holds 64-bit percentages.
-std::optional<platform::Message> rezeptur(const MixtureState& s, int16_t n, const Werte64& w, Werte32& mOut,
+// to the sample volume; masses from density times volume. w holds 64-bit percentages; wNeu and
+// xNeu are the new fraction results. All four results are stored only when nothing refuses,
+// so a refusal leaves the last results in place.
+std::optional<platform::Message> rezeptur(const MixtureState& s, int16_t n, const Werte64& w, const Werte32& wNeu,
+                                          const Werte32& xNeu, Werte32& wOut, Werte32& xOut, Werte32& mOut,
                                           Werte32& vOut) {
     Werte64 v{};
     double sv = 0.0;
     if (auto fehler = quotienten(n, w, s.Dichte, "die Dichte von ", v, sv)) return fehler;
     if (!taugtAlsDivisor(sv)) return rezepturUnmoeglich("die Summe der Volumina");
     const double f = s.Probevolumen / sv;
+    Werte32 mNeu = mOut, vNeu = vOut;
     for (int i = 1; i <= n; ++i) {
         v[i] = f * v[i];
         const double g = static_cast<double>(s.Dichte[i]) * v[i];
-        vOut[i] = core::toSingle(v[i]);
-        mOut[i] = core::toSingle(g);
+        vNeu[i] = core::toSingle(v[i]);
+        mNeu[i] = core::toSingle(g);
     }
+    wOut = wNeu;
+    xOut = xNeu;
+    mOut = mNeu;
+    vOut = vNeu;
     return std::nullopt;
 }
 
@@ -126,18 +134,12 @@ std::optional<platform::Message> BerechneRezepturAusMassenanteilen(const Mixture
     double sum = 0.0;
     if (auto fehler = quotienten(n, w, s.Molmasse, "die Molmasse von ", t, sum)) return fehler;
     if (!taugtAlsDivisor(sum)) return rezepturUnmoeglich("die Summe der Stoffmengen");
-    // Computed into copies first, so a refusal leaves the last results in place.
-    Werte32 wNeu = wOut, xNeu = xOut, mNeu = mOut, vNeu = vOut;
+    Werte32 wNeu = wOut, xNeu = xOut;
     for (int i = 1; i <= n; ++i) {
         wNeu[i] = core::toSingle(w[i]);
         xNeu[i] = core::toSingle(100.0 * t[i] / sum);
     }
-    if (auto fehler = rezeptur(s, n, w, mNeu, vNeu)) return fehler;
-    wOut = wNeu;
-    xOut = xNeu;
-    mOut = mNeu;
-    vOut = vNeu;
-    return std::nullopt;
+    return rezeptur(s, n, w, wNeu, xNeu, wOut, xOut, mOut, vOut);
 }
 
 std::optional<platform::Message> BerechneRezepturAusMolanteilen(const MixtureState& s, const Werte64& x,
@@ -150,18 +152,13 @@ std::optional<platform::Message> BerechneRezepturAusMolanteilen(const MixtureSta
     for (int i = 1; i <= n; ++i) sum += t[i];
     if (!taugtAlsDivisor(sum)) return rezepturUnmoeglich("die Summe der Massen");
     Werte64 w{};
-    Werte32 wNeu = wOut, xNeu = xOut, mNeu = mOut, vNeu = vOut;
+    Werte32 wNeu = wOut, xNeu = xOut;
     for (int i = 1; i <= n; ++i) {
         w[i] = 100.0 * t[i] / sum;  // stays 64-bit for the volumes below
         wNeu[i] = core::toSingle(w[i]);
         xNeu[i] = core::toSingle(x[i]);
     }
-    if (auto fehler = rezeptur(s, n, w, mNeu, vNeu)) return fehler;
-    wOut = wNeu;
-    xOut = xNeu;
-    mOut = mNeu;
-    vOut = vNeu;
-    return std::nullopt;
+    return rezeptur(s, n, w, wNeu, xNeu, wOut, xOut, mOut, vOut);
 }
 
 platform::Message summeZuGrossMeldung(bool prozentModus) {
