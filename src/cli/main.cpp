@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "cli/ausgabe.h"
 #include "cli/commands.h"
 #include "core/datei.h"
 
@@ -41,7 +42,8 @@ constexpr const char* Verwendung =
     "                         (Modus 3: 1..n). Die Datei wird nicht geschrieben.\n"
     "  --help                 diese Hilfe\n"
     "\n"
-    "Exit-Status: 0 erledigt, 1 ein Ergebnis wurde verweigert, 2 falscher Aufruf.\n";
+    "Exit-Status: 0 erledigt, 1 ein Ergebnis wurde verweigert, 2 falscher Aufruf,\n"
+    "3 Ein-/Ausgabe fehlgeschlagen.\n";
 
 struct Befehl {
     const char* name;
@@ -60,13 +62,12 @@ constexpr Befehl Befehle[] = {
 }  // namespace
 
 int falscherAufruf(const std::string& message) {
-    std::fprintf(stderr, "tarvik-rechner: %s\n\n%s", message.c_str(), Verwendung);
+    meldung("tarvik-rechner: " + message + "\n\n" + Verwendung);
     return 2;
 }
 
 void printWithLf(const std::string& text) {
-    const std::string out = core::mitLf(text);
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    schreibe(core::mitLf(text));
 }
 
 }  // namespace tarvik::cli
@@ -76,11 +77,11 @@ int main(int argc, char** argv) {
     if (argc < 2) return falscherAufruf("Befehl fehlt.");
     const std::string befehl = argv[1];
     if (befehl == "--help" || befehl == "-h" || befehl == "hilfe") {
-        std::fputs(Verwendung, stdout);
-        return 0;
+        schreibe(Verwendung);
+        return beende(0);
     }
     const Args args(argv + 2, argv + argc);
     for (const Befehl& b : Befehle)
-        if (befehl == b.name) return b.run(args);
+        if (befehl == b.name) return beende(b.run(args));
     return falscherAufruf("unbekannter Befehl \"" + befehl + "\".");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ausgabe.h"
 #include "cli/commands.h"
 #include "core/datei.h"
 #include "mixture/mischungslauf.h"
@@ -73,9 +74,9 @@ int ausgeben(mixture::MixtureState& state, const mixture::MischungsEingabe& e) {
     const mixture::MischungsErgebnis r = mixture::mischungRechnen(state, e);
     for (const platform::Message& m : r.Meldungen) {
         const std::string text = core::mitLf(m.text) + "\n";
-        std::fwrite(text.data(), 1, text.size(), stderr);
+        meldung(text);
     }
-    std::fwrite(r.Ausgabe.data(), 1, r.Ausgabe.size(), stdout);
+    schreibe(r.Ausgabe);
     return r.berechnet ? 0 : 1;
 }
 
@@ -104,7 +105,7 @@ int ausSitzung(const Args& args) {
     if (!sitzung) {
         const std::string text = std::string(shell::LadenFehlerTitel) + ": " +
                                  (bytes ? lesefehler.beschreibung : fehler) + "\n";
-        std::fwrite(text.data(), 1, text.size(), stderr);
+        meldung(text);
         return 1;
     }
     if (sitzung->KonzModus < 1 || sitzung->KonzModus > 5)

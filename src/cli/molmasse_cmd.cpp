@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "cli/ausgabe.h"
 #include "cli/commands.h"
 #include "core/molmasse.h"
 #include "core/zahltext.h"
@@ -22,49 +23,31 @@ bool appendResult(std::string& out, std::string& formel) {
     return fehler == 0;
 }
 
-// One formula per line from standard input, streamed in large blocks so that
-// any number of lines runs in constant memory.
+// One formula per line from standard input, read in blocks so that any number of lines runs
+// in constant memory; a line over the limit is refused without being kept.
 int fromStdin() {
     constexpr std::size_t Block = 1 << 20;
-    std::string in(Block, '\0');
     std::string out;
     out.reserve(Block + 4096);
-    std::string carry;
     std::string formel;
     bool allAccepted = true;
-    auto handleLine = [&](const char* p, std::size_t len) {
-        if (len > 0 && p[len - 1] == '\r') --len;
-        formel.assign(p, len);
-        allAccepted &= appendResult(out, formel);
+    ZeilenLeser(MaxFormelZeile).fuerJedeZeile(stdin, [&](std::string_view zeile, std::int64_t nummer, bool zuLang) {
+        if (zuLang) {
+            out += core::UnzulaessigeEingabe;
+            out += '\n';
+            allAccepted = false;
+            meldung("tarvik-rechner: Zeile " + std::to_string(nummer) + ": länger als " +
+                    std::to_string(MaxFormelZeile) + " Zeichen, nicht gelesen.\n");
+        } else {
+            formel.assign(zeile);
+            allAccepted &= appendResult(out, formel);
+        }
         if (out.size() >= Block) {
-            std::fwrite(out.data(), 1, out.size(), stdout);
+            schreibe(out);
             out.clear();
         }
-    };
-    for (;;) {
-        const std::size_t got = std::fread(in.data(), 1, in.size(), stdin);
-        if (got == 0) break;
-        const char* p = in.data();
-        const char* end = p + got;
-        while (p < end) {
-            const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-            if (!nl) {
-                carry.append(p, end);
-                break;
-            }
-            const char* e = static_cast<const char*>(nl);
-            if (carry.empty()) {
-                handleLine(p, static_cast<std::size_t>(e - p));
-            } else {
-                carry.append(p, e);
-                handleLine(carry.data(), carry.size());
-                carry.clear();
-            }
-            p = e + 1;
-        }
-    }
-    if (!carry.empty()) handleLine(carry.data(), carry.size());
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    });
+    schreibe(out);
     return allAccepted ? 0 : 1;
 }
 
@@ -78,14 +61,14 @@ int molmasse(const Args& args) {
         std::string formel = a;
         allAccepted &= appendResult(out, formel);
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    schreibe(out);
     return allAccepted ? 0 : 1;
 }
 
 int atomtabelle(const Args& args) {
     if (!args.empty()) return falscherAufruf("atomtabelle erwartet keine Argumente.");
     printWithLf(molcalc::atomTabellenText());
-    std::fputs("\n", stdout);
+    schreibe("\n");
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/ausgabe.h"
 #include "cli/commands.h"
 #include "units/anzeige.h"
 #include "units/groessen.h"
@@ -49,7 +50,7 @@ int groessen(const Args& args) {
         out += units::EinheitName(q, 0);
         out += '\n';
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    schreibe(out);
     return 0;
 }
 
@@ -65,7 +66,7 @@ int einheiten(const Args& args) {
         out += units::EinheitName(q, u);
         out += '\n';
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    schreibe(out);
     return 0;
 }
 
@@ -85,7 +86,7 @@ int umrechnen(const Args& args) {
     // The window shows the comparison table for the gas constants instead of converting.
     if (q == units::GasConstantQuantity) {
         printWithLf(units::gasConstantText());
-        std::fputs("\n", stdout);
+        schreibe("\n");
         return 0;
     }
     const units::Conversion r = units::convert(q, s, args[2]);
@@ -99,7 +100,7 @@ int umrechnen(const Args& args) {
         out += units::EinheitName(q, u);
         out += '\n';
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    schreibe(out);
     return 0;
 }
 
