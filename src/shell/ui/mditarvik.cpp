@@ -1,6 +1,8 @@
 // Main window: start-up, menu, tool bar, exit, and the lifetime of the tool windows.
 #include "shell/ui/mditarvik.h"
 
+#include "core/version.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -188,7 +190,7 @@ void MDITarvik::ProgrammBeenden() {
 }
 
 QString MDITarvik::aboutText() {
-    return QStringLiteral(
+    return QString::fromUtf8(
         "\r\n"
         "Tarvik-Projekt\r\n"
         "Kontakt: siehe README.md des Projekts\r\n"
@@ -196,7 +198,7 @@ QString MDITarvik::aboutText() {
         "tarvik-rechner, die Kommandozeile zu Tarvik\r\n"
         "Hinweise und Fehlermeldungen: siehe README.md\r\n"
         "\r\n"
-        "Windows-Version 1.1.24\r\n"
+        "Windows-Version ") + QString::fromUtf8(core::Version) + QString::fromUtf8("\r\n"
         "\r\n"
         "Homepage: README.md im Quellverzeichnis von Tarvik");
 }
