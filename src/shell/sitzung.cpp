@@ -7,7 +7,7 @@
 
 #include "core/datei.h"
 #include "core/zahltext.h"
-#include "shell/protokoll.h"
+#include "protocol/protokoll.h"
 
 namespace tarvik::shell {
 
@@ -252,7 +252,7 @@ std::string writeZahl(float value) {
 std::string sitzungText(ProgramState& state, const platform::Datum& heute) {
     const mixture::MixtureState& m = state.mixture;
     const std::string crlf = "\r\n";
-    std::string s = datumText(heute) + crlf;
+    std::string s = protocol::datumText(heute) + crlf;
     s += printZahl(m.Kompzahl) + crlf;
     s += printZahl(m.Probevolumen) + crlf;
     s += printZahl(m.ProzentModus ? -1 : 0) + crlf;

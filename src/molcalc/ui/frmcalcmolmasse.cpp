@@ -8,7 +8,7 @@
 
 #include "core/molmasse.h"
 #include "core/zahltext.h"
-#include "shell/ui/fenster.h"
+#include "widgets/fenster.h"
 
 namespace tarvik::ui {
 

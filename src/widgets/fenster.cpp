@@ -1,5 +1,5 @@
 // Shared window helpers.
-#include "shell/ui/fenster.h"
+#include "widgets/fenster.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -1,14 +1,12 @@
 // Formula lines and result tables of the mixture calculator.
-#include "mixture/mischprotokoll.h"
+#include "protocol/mischprotokoll.h"
 
 #include <algorithm>
 
 #include "core/zahltext.h"
-#include "mixture/berechnung.h"
-#include "shell/programstate.h"
-#include "shell/protokoll.h"
+#include "protocol/protokoll.h"
 
-namespace tarvik::mixture {
+namespace tarvik::protocol {
 
 namespace {
 
@@ -20,28 +18,31 @@ std::size_t zeichenZahl(std::string_view text) {
 
 std::string zahl(float v) { return core::blankSignedText(v); }
 
-// The seven cell arrays of one table, each filled for components 1..n.
+using Spalten = std::array<std::string, MaxTabellenKomponenten>;
+
+// The seven cell rows of one table, each filled for components 1..n.
 struct Zellen {
-    KompArray<std::string> VorgabeMolanteil, Vorgabe, Massenanteil, Molanteil, Einwaage, Dichte, Volumen;
+    Spalten VorgabeMolanteil, Vorgabe, Massenanteil, Molanteil, Einwaage, Dichte, Volumen;
 };
 
-Zellen fuelleZellen(const MixtureState& s, int16_t n) {
+Zellen fuelleZellen(const MischWerte& w) {
     Zellen z;
-    for (int i = 1; i <= n; ++i) {
-        z.VorgabeMolanteil[i] = Zelle(zahl(core::toSingle(s.VorgabeMolanteil[i])));
-        z.Vorgabe[i] = Zelle(zahl(core::toSingle(s.Vorgabe[i])));
-        z.Massenanteil[i] = Zelle(zahl(s.Massenanteil[i]));
-        z.Molanteil[i] = Zelle(zahl(s.Molanteil[i]));
-        z.Einwaage[i] = Zelle(zahl(s.Einwaage[i]));
-        z.Dichte[i] = Zelle(zahl(core::toSingle(static_cast<double>(s.Dichte[i]) * 1000.0)));
-        z.Volumen[i] = Zelle(zahl(s.Teilvolumen[i]));
+    for (int i = 0; i < w.n; ++i) {
+        const KomponentenWerte& k = w.k[static_cast<std::size_t>(i)];
+        z.VorgabeMolanteil[i] = Zelle(zahl(core::toSingle(k.VorgabeMolanteil)));
+        z.Vorgabe[i] = Zelle(zahl(core::toSingle(k.Vorgabe)));
+        z.Massenanteil[i] = Zelle(zahl(k.Massenanteil));
+        z.Molanteil[i] = Zelle(zahl(k.Molanteil));
+        z.Einwaage[i] = Zelle(zahl(k.Einwaage));
+        z.Dichte[i] = Zelle(zahl(core::toSingle(static_cast<double>(k.Dichte) * 1000.0)));
+        z.Volumen[i] = Zelle(zahl(k.Teilvolumen));
     }
     return z;
 }
 
-void zeile(std::string& out, std::string_view label, const KompArray<std::string>& zellen, int16_t n) {
+void zeile(std::string& out, std::string_view label, const Spalten& zellen, int n) {
     out += label;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 0; i < n; ++i) {
         out += '|';
         out += zellen[i];
     }
@@ -61,66 +62,66 @@ std::string Zelle(std::string_view text) {
     return z;
 }
 
-void SchreibProtFormeln(const MixtureState& s, shell::ShellState& shell) {
-    const int16_t n = kompzahlImBereich(s.Kompzahl);
-    std::string& p = shell.ProtText;
-    p += shell.NeueZeile;
+void formelZeilen(const MischWerte& w, ProtocolState& prot) {
+    std::string& p = prot.ProtText;
+    p += prot.NeueZeile;
     std::size_t L = 0;
-    for (int i = 1; i <= n; ++i) L = std::max(L, zeichenZahl(s.Formel[i]));
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 0; i < w.n; ++i) L = std::max(L, zeichenZahl(w.k[static_cast<std::size_t>(i)].Formel));
+    for (int i = 0; i < w.n; ++i) {
+        const KomponentenWerte& k = w.k[static_cast<std::size_t>(i)];
         p += "Stoff(";
-        p += std::to_string(i);
+        p += std::to_string(i + 1);
         p += ") = ";
-        p += s.Formel[i];
-        p.append(L - zeichenZahl(s.Formel[i]), ' ');
+        p += k.Formel;
+        p.append(L - zeichenZahl(k.Formel), ' ');
         p += " ;M/ (kg/kmol) = ";
-        core::appendBlankSignedText(p, s.Molmasse[i]);
-        p += shell.NeueZeile;
+        core::appendBlankSignedText(p, k.Molmasse);
+        p += prot.NeueZeile;
     }
 }
 
-void SchreibProtTabelle(const MixtureState& s, shell::ShellState& shell, bool& KopfNeu) {
-    shell.NeueZeile = std::string(shell::NeueZeileText);
-    const std::string& nz = shell.NeueZeile;
-    const int16_t n = kompzahlImBereich(s.Kompzahl);
-    const int16_t m = s.KonzModus;
-    const Zellen z = fuelleZellen(s, n);
+void ergebnisTabelle(const MischWerte& w, ProtocolState& prot, bool& KopfNeu) {
+    prot.NeueZeile = std::string(NeueZeileText);
+    const std::string& nz = prot.NeueZeile;
+    const int n = w.n;
+    const bool rezeptur = w.art == TabellenArt::Rezeptur;
+    const Zellen z = fuelleZellen(w);
     const std::string D(static_cast<std::size_t>(14 * n + 16), '-');
     const std::string D74(74, '-');
-    std::string& p = shell.ProtText;
+    std::string& p = prot.ProtText;
 
     if (KopfNeu) {
         KopfNeu = false;
-        if (m < 4) {
+        if (!rezeptur) {
             p += nz + D + nz;
             p.append(16, ' ');
             for (int i = 1; i <= n; ++i) p += "|Stoff(" + std::to_string(i) + ")     ";
             p += nz + D + nz;
         } else {
             p += "Probe-Volumen V /cm^3 =";
-            core::appendBlankSignedText(p, core::toSingle(s.Probevolumen));
+            core::appendBlankSignedText(p, core::toSingle(w.Probevolumen));
             p += nz + D74 + nz;
             p += "         | Massenanteil|  Molanteil  | rho /kg/m^3 |   m /g      |  V /cm^3    ";
             p += nz + D74 + nz;
         }
     }
 
-    const char* stoffmenge = s.ProzentModus ? "Stoffmenge (%)  " : "Stoffm.-anteil  ";
-    const char* massenanteil = s.ProzentModus ? "Massenanteil (%)" : "Massenanteil    ";
-    switch (m) {
-        case 1:
+    const char* stoffmenge = w.ProzentModus ? "Stoffmenge (%)  " : "Stoffm.-anteil  ";
+    const char* massenanteil = w.ProzentModus ? "Massenanteil (%)" : "Massenanteil    ";
+    switch (w.art) {
+        case TabellenArt::MolZuMasse:
             zeile(p, stoffmenge, z.VorgabeMolanteil, n);
             p += nz;
             zeile(p, massenanteil, z.Massenanteil, n);
             p += nz + D + nz;
             break;
-        case 2:
+        case TabellenArt::MasseZuMol:
             zeile(p, massenanteil, z.Vorgabe, n);
             p += nz;
             zeile(p, stoffmenge, z.Molanteil, n);
             p += nz + D + nz;
             break;
-        case 3:
+        case TabellenArt::Einwaage:
             zeile(p, "Einwaagen m/g   ", z.Vorgabe, n);
             p += nz;
             zeile(p, massenanteil, z.Massenanteil, n);
@@ -128,18 +129,16 @@ void SchreibProtTabelle(const MixtureState& s, shell::ShellState& shell, bool& K
             zeile(p, stoffmenge, z.Molanteil, n);
             p += nz + D + nz;
             break;
-        case 4:
-        case 5:
-            for (int i = 1; i <= n; ++i) {
-                p += "Stoff(" + std::to_string(i) + ") ";
+        case TabellenArt::Rezeptur:
+            for (int i = 0; i < n; ++i) {
+                p += "Stoff(" + std::to_string(i + 1) + ") ";
                 p += '|' + z.Massenanteil[i] + '|' + z.Molanteil[i] + '|' + z.Dichte[i] + '|' + z.Einwaage[i] +
                      '|' + z.Volumen[i];
                 p += nz;
             }
             p += D74 + nz;
             break;
-        default: break;
     }
 }
 
-}  // namespace tarvik::mixture
+}  // namespace tarvik::protocol
