@@ -40,7 +40,7 @@ std::optional<std::string> lies(const Args& args, mixture::MischungsEingabe& e) 
             if (modusGesehen) return "--modus ist mehrfach angegeben.";
             if (k + 1 >= args.size()) return "--modus erwartet eine Zahl von 1 bis 5.";
             const auto m = ganzeZahl(args[++k]);
-            if (!m || !mixture::istModus(static_cast<int16_t>(*m))) return "--modus erwartet eine Zahl von 1 bis 5, nicht \"" + args[k] + "\".";
+            if (!m || *m != static_cast<int16_t>(*m) || !mixture::istModus(static_cast<int16_t>(*m))) return "--modus erwartet eine Zahl von 1 bis 5, nicht \"" + args[k] + "\".";
             e.KonzModus = static_cast<int16_t>(*m);
             modusGesehen = true;
         } else if (a == "--anteile") {
