@@ -37,7 +37,24 @@ Frmunits::Frmunits(shell::ProgramState& state, platform::Platform& platform, QWi
     setWindowTitle(qsv(units::FrmunitsCaption));
     setFont(sansFont(7.8));
     resize(sizeHint());
+    buildControls();
+    setTabFolge();
+    connectHandlers();
+    Form_Load();
+    setAccessibleTexts();
+}
 
+// Creation order is stacking order: the input field comes after the unit rows so that it
+// lies on top of the option button it stands beside.
+void Frmunits::buildControls() {
+    buildQuantityChoice();
+    buildUnitRows();
+    buildInputField();
+    buildGasConstantFrame();
+    buildButtons();
+}
+
+void Frmunits::buildQuantityChoice() {
     cmbEinheiten = new QComboBox(this);
     cmbEinheiten->setObjectName(QStringLiteral("cmbEinheiten"));
     cmbEinheiten->setFont(courierFont(9));
@@ -61,7 +78,9 @@ Frmunits::Frmunits(shell::ProgramState& state, platform::Platform& platform, QWi
     setTextColors(Label2, Dunkelblau, palette().color(QPalette::Window));
     Label2->setAutoFillBackground(false);
     setTwipsGeometry(Label2, 240, 684, 7092, 252);
+}
 
+void Frmunits::buildUnitRows() {
     for (std::size_t i = 1; i < Zeilen; ++i) {
         const int top = zeilenTop(i);
         const QString n = QString::number(i);
@@ -76,17 +95,20 @@ Frmunits::Frmunits(shell::ProgramState& state, platform::Platform& platform, QWi
         lblQuant[i] = new QLabel(this);
         lblQuant[i]->setObjectName(QStringLiteral("lblQuant") + n);
         setTwipsGeometry(lblQuant[i], 5520, i == 1 ? 960 : top, i == 1 ? 2412 : 2172, 276);
-        connect(optQuant[i], &QRadioButton::clicked, this, [this, i] { optQuant_Click(static_cast<int16_t>(i)); });
     }
+}
 
-    // Created after the rows so that it lies on top of the option button it stands beside.
+void Frmunits::buildInputField() {
     txtQuantInput = new QLineEdit(qsv(units::ZeroText), this);
     txtQuantInput->setObjectName(QStringLiteral("txtQuantInput"));
     setTwipsGeometry(txtQuantInput, 240, 960, 1272, 288);
     Label1 = new QLabel(qsv(units::InputCaption), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     setTwipsGeometry(Label1, 240, 1320, 972, 252);
+}
 
+// The comparison table of the gas constant, shown instead of the unit rows for its quantity.
+void Frmunits::buildGasConstantFrame() {
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::Box);
@@ -98,7 +120,9 @@ Frmunits::Frmunits(shell::ProgramState& state, platform::Platform& platform, QWi
     lblR->setTextFormat(Qt::PlainText);
     lblR->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTwipsGeometry(lblR, 240, 240, 6372, 2772);
+}
 
+void Frmunits::buildButtons() {
     cmdClose = new QPushButton(qsv(units::CloseCaption), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     setTwipsGeometry(cmdClose, 1440, 6840, 1692, 512);
@@ -106,7 +130,10 @@ Frmunits::Frmunits(shell::ProgramState& state, platform::Platform& platform, QWi
     cmdUmrechnen->setObjectName(QStringLiteral("cmdUmrechnen"));
     setButtonFace(cmdUmrechnen, Hellgruen);
     setTwipsGeometry(cmdUmrechnen, 4440, 6840, 1692, 512);
+}
 
+// Tab goes from the input field to the buttons, then the quantity and the unit rows.
+void Frmunits::setTabFolge() {
     setTabOrder(txtQuantInput, cmdClose);
     setTabOrder(cmdClose, cmdUmrechnen);
     setTabOrder(cmdUmrechnen, cmbEinheiten);
@@ -115,7 +142,11 @@ Frmunits::Frmunits(shell::ProgramState& state, platform::Platform& platform, QWi
         setTabOrder(previous, optQuant[i]);
         previous = optQuant[i];
     }
+}
 
+void Frmunits::connectHandlers() {
+    for (std::size_t i = 1; i < Zeilen; ++i)
+        connect(optQuant[i], &QRadioButton::clicked, this, [this, i] { optQuant_Click(static_cast<int16_t>(i)); });
     makeCancelButton(cmdClose, this);
     connect(cmdClose, &QPushButton::clicked, this, &Frmunits::cmdClose_Click);
     connect(cmdUmrechnen, &QPushButton::clicked, this, &Frmunits::cmdUmrechnen_Click);
@@ -129,8 +160,6 @@ Frmunits::Frmunits(shell::ProgramState& state, platform::Platform& platform, QWi
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, key] { Form_KeyDown(key); });
     }
-    Form_Load();
-    setAccessibleTexts();
 }
 
 QSize Frmunits::sizeHint() const { return {twips(8052), twips(7548)}; }

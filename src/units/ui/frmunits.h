@@ -42,6 +42,14 @@ protected:
 private:
     static constexpr std::size_t Zeilen = units::MaxUnits + 1;  // rows 1..24; 0 unused
 
+    void buildControls();
+    void buildQuantityChoice();
+    void buildUnitRows();
+    void buildInputField();
+    void buildGasConstantFrame();
+    void buildButtons();
+    void setTabFolge();
+    void connectHandlers();
     void Form_Load();
     void Form_Resize();
     void Form_KeyDown(int key);
