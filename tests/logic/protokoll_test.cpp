@@ -10,7 +10,7 @@
 #include <ostream>
 
 #include "core/datei.h"
-#include "recording_platform.h"
+#include "fakeplatform.h"
 #include "shell/programstate.h"
 #include "mixture/modi.h"
 #include "protocol/protokoll.h"
@@ -18,7 +18,7 @@
 
 using namespace tarvik;
 
-using StartPlatform = test::RecordingPlatform;
+using StartPlatform = test::FakePlatform;
 
 TEST(Protokoll, HeaderWithTwoDigitDate) {
     protocol::ProtocolState s;
@@ -54,6 +54,7 @@ TEST(Protokoll, AfterTheUserDeletedEverythingTheNextAppendStartsWithALineBreak) 
 
 TEST(StartUp, DefaultsPathsAndDecimalComma) {
     StartPlatform platform;
+    platform.folder = "/opt/tarvik";
     for (const auto& [text, comma] : {std::pair{"0.75", false}, std::pair{"0,75", true}}) {
         shell::ProgramState state;
         state.mixture.Kompzahl = 5;

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "core/datei.h"
-#include "recording_platform.h"
+#include "fakeplatform.h"
 #include "shell/sitzung.h"
 
 using namespace tarvik;
@@ -50,7 +50,8 @@ shell::ProgramState fullState() {
 }  // namespace
 
 TEST(Sitzung, FreshStartWritesTheTwentyOneLineFile) {
-    test::RecordingPlatform platform;
+    test::FakePlatform platform;
+    platform.folder = "/opt/tarvik";
     shell::ProgramState state;
     shell::MDIForm_LoadState(state, platform);
     const std::string path = tempFile("fresh.TVK");
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Values, SitzungZahlen, ::testing::Values(
     ZahlCase{1e20, " 1E+20 ", "1E+20"}, ZahlCase{46.06844, " 46.06844 ", "46.06844"}));
 
 TEST(Sitzung, FullStateRoundTripsFieldForField) {
-    test::RecordingPlatform platform;
+    test::FakePlatform platform;
     shell::ProgramState written = fullState();
     const std::string path = tempFile("full.TVK");
     ASSERT_TRUE(shell::SaveProject(written, platform, path));
@@ -151,7 +152,7 @@ class SitzungKaputt : public ::testing::TestWithParam<BrokenCase> {};
 // A broken file changes nothing at all and names its line.
 TEST_P(SitzungKaputt, IsRefusedWholeWithTheLine) {
     const BrokenCase& c = GetParam();
-    test::RecordingPlatform platform;
+    test::FakePlatform platform;
     const std::string path = tempFile("broken.TVK");
     writeBytes(path, c.text);
     shell::ProgramState state = fullState();
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SitzungKaputt, ::testing::Values(
     BrokenCase{"no formula line", head2 + component("H2O") + component("NaCl") + "1\r\n", 21, "vorzeitig"}));
 
 TEST(Sitzung, MissingFileReportsAndChangesNothing) {
-    test::RecordingPlatform platform;
+    test::FakePlatform platform;
     shell::ProgramState state = fullState();
     EXPECT_FALSE(shell::LoadProject(state, platform, tempFile("does-not-exist.TVK")).has_value());
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -201,7 +202,7 @@ TEST(Sitzung, MissingFileReportsAndChangesNothing) {
 }
 
 TEST(Sitzung, FailedSaveKeepsThePreviousFileAndSaysWhy) {
-    test::RecordingPlatform platform;
+    test::FakePlatform platform;
     shell::ProgramState state = fullState();
     EXPECT_FALSE(shell::SaveProject(state, platform, "/nonexistent-folder/x.TVK"));
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -211,7 +212,8 @@ TEST(Sitzung, FailedSaveKeepsThePreviousFileAndSaysWhy) {
 }
 
 TEST(Sitzung, DialogsUpdateFileAndFolderAndAddTheExtension) {
-    test::RecordingPlatform platform;
+    test::FakePlatform platform;
+    platform.folder = "/opt/tarvik";
     shell::ProgramState state;
     shell::MDIForm_LoadState(state, platform);
     platform.fileAnswers = {std::string("/data/proben/versuch1"), std::nullopt};
@@ -220,7 +222,8 @@ TEST(Sitzung, DialogsUpdateFileAndFolderAndAddTheExtension) {
     EXPECT_EQ(*chosen, "/data/proben/versuch1.TVK");
     EXPECT_EQ(state.shell.ProjektDatei, "/data/proben/versuch1.TVK");
     EXPECT_EQ(state.shell.ProjektPfad, "/data/proben/");
-    const platform::FileDialogOptions& o = platform.dialogs[0];
+    ASSERT_EQ(platform.saveDialogs.size(), 1u);
+    const platform::FileDialogOptions& o = platform.saveDialogs[0];
     EXPECT_EQ(o.title, "Projekt speichern unter ...");
     EXPECT_EQ(o.filter, "Tarvik-Projektfile (*.TVK)|*.TVK");
     EXPECT_EQ(o.defaultExt, "TVK");
@@ -229,7 +232,8 @@ TEST(Sitzung, DialogsUpdateFileAndFolderAndAddTheExtension) {
 
     EXPECT_FALSE(shell::SelectForLoadProject(state, platform).has_value());  // cancelled
     EXPECT_EQ(state.shell.ProjektDatei, "/data/proben/versuch1.TVK");
-    EXPECT_EQ(platform.dialogs[1].title, "Projekt laden");
-    EXPECT_EQ(platform.dialogs[1].initialDir, "/data/proben/");
-    EXPECT_EQ(platform.dialogs[1].fileName, "/data/proben/versuch1.TVK");
+    ASSERT_EQ(platform.openDialogs.size(), 1u);
+    EXPECT_EQ(platform.openDialogs[0].title, "Projekt laden");
+    EXPECT_EQ(platform.openDialogs[0].initialDir, "/data/proben/");
+    EXPECT_EQ(platform.openDialogs[0].fileName, "/data/proben/versuch1.TVK");
 }

@@ -15,6 +15,7 @@
 
 #include "fakeplatform.h"
 #include "mixture/ui/frmmolandmasse.h"
+#include "platform/ui/qtplatform.h"
 #include "widgets/fenster.h"
 #include "app/mditarvik.h"
 
@@ -177,6 +178,8 @@ private slots:
         const QLocale before;
         QLocale::setDefault(QLocale(locale));
         test::FakePlatform platform;
+        // The fake answers what the real platform makes of the number under this locale.
+        platform.numberText = tarvik::platform::QtPlatform().localeNumberText(0.75);
         shell::ProgramState state;
         ui::MDITarvik w(state, platform);
         QLocale::setDefault(before);

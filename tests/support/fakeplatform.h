@@ -1,7 +1,6 @@
-// A scripted platform for window tests: records every call and answers from a script.
+// The one scripted platform for every test, logic and window alike: records each call and
+// answers from a script. It needs no toolkit, so the logic tests build without Qt.
 #pragma once
-
-#include <QLocale>
 
 #include <deque>
 #include <optional>
@@ -32,6 +31,8 @@ public:
     platform::Datum date{6, 12, 2026};
     std::string folder = "/tmp";
     std::string dataFolder;  // the user's data folder; "" = none
+    // What the locale makes of every number: "0,75" stands for a locale with a decimal comma.
+    std::string numberText = "0.75";
 
     void messageBox(const platform::Message& message) override { messages.push_back(message); }
     std::optional<std::string> saveFileName(const platform::FileDialogOptions& options) override {
@@ -60,8 +61,7 @@ public:
     platform::Datum today() override { return date; }
     std::string programFolder() override { return folder; }
     std::string userDataFolder() override { return dataFolder; }
-    // The real locale conversion, so tests set the locale instead of an answer.
-    std::string localeNumberText(double value) override { return QLocale().toString(value).toStdString(); }
+    std::string localeNumberText(double) override { return numberText; }
     void endProgram() override { ++endCalls; }
 
 private:
