@@ -129,8 +129,11 @@ private slots:
         // Narrower than the text: the lines stay unwrapped, the button stays centred.
         table->resize(ui::twips(6000), table->height());
         auto* close = table->findChild<QPushButton*>(QStringLiteral("cmdClose"));
-        QTRY_COMPARE(close->x(), table->width() / 2 - close->width() / 2);
-        QCOMPARE(table->text()->width(), table->width() - ui::twips(100));
+        // 400 pixels wide: the 121-pixel button at 200 - 60, the text 7 pixels (100 twips) less.
+        QTRY_COMPARE(table->width(), 400);
+        QCOMPARE(close->width(), 121);
+        QTRY_COMPARE(close->x(), 140);
+        QCOMPARE(table->text()->width(), 393);
         QCOMPARE(table->text()->document()->blockCount(), 32);
 
         QTest::keyClick(table->text(), Qt::Key_Escape);

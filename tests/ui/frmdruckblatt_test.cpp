@@ -171,35 +171,48 @@ private slots:
     }
 
     void layoutFollowsTheWindow_data() {
-        QTest::addColumn<int>("width");   // twips, outer
+        // All in twips. The outer size is asked for; the window gets whole pixels of 15 twips.
+        QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::newRow("wide") << 12000 << 7000;
-        QTest::newRow("start") << 10000 << 5412;
-        QTest::newRow("narrow") << 3000 << 4000;
-        QTest::newRow("tiny") << 600 << 900;
+        QTest::addColumn<int>("textWidth");
+        QTest::addColumn<int>("textHeight");
+        QTest::addColumn<int>("closeLeft");
+        QTest::addColumn<int>("printLeft");
+        QTest::addColumn<int>("fileLeft");
+        QTest::addColumn<int>("ctrlCLeft");
+        QTest::addColumn<int>("buttonTop");
+        QTest::addColumn<int>("left");  // from the left edge of the 12000-twip offscreen screen
+        QTest::newRow("wide") << 12000 << 7000 << 11900 << 5735 << 2600 << 4300 << 6000 << 7700 << 5905 << -460;
+        QTest::newRow("start") << 10000 << 5412 << 9905 << 4145 << 1602 << 3302 << 5002 << 6702 << 4315 << 1535;
+        // The buttons keep 150 from the left edge; cmdPrint alone is held back from the right.
+        QTest::newRow("narrow") << 3000 << 4000 << 2900 << 2735 << 150 << 1190 << 2890 << 4590 << 2905 << 8540;
+        QTest::newRow("tiny") << 600 << 900 << 500 << 0 << 150 << -1210 << 490 << 2190 << -200 << 10940;
     }
 
     void layoutFollowsTheWindow() {
         QFETCH(int, width);
         QFETCH(int, height);
+        QFETCH(int, textWidth);
+        QFETCH(int, textHeight);
+        QFETCH(int, closeLeft);
+        QFETCH(int, printLeft);
+        QFETCH(int, fileLeft);
+        QFETCH(int, ctrlCLeft);
+        QFETCH(int, buttonTop);
+        QFETCH(int, left);
         mark(text1(), QStringLiteral("Tarvik"));
         const QSize frame = form_->frameGeometry().size() - form_->size();
         form_->resize(QSize(twips(width), twips(height)) - frame);
         QTRY_COMPARE(form_->frameGeometry().size(), QSize(twips(width), twips(height)));
-        // The layout works on the whole twips of the pixel size it got.
-        const int W = tarvik::ui::toTwips(form_->frameGeometry().width());
-        const int H = tarvik::ui::toTwips(form_->frameGeometry().height());
-        QCOMPARE(text1()->geometry(), QRect(0, 0, twips(std::max(0, W - 100)), twips(std::max(0, H - 1270))));
-        const int closeLeft = std::max((W - 6800) / 2, 150);
-        const int printLeft = std::min(closeLeft + 1700, W - 1660 - 150);
-        QCOMPARE(button("cmdClose")->pos(), QPoint(twips(closeLeft), twips(H - 1100)));
-        QCOMPARE(button("cmdPrint")->pos(), QPoint(twips(printLeft), twips(H - 1100)));
-        QCOMPARE(button("cmdFile")->pos(), QPoint(twips(printLeft + 1700), twips(H - 1100)));
-        QCOMPARE(button("cmdCtrlC")->pos(), QPoint(twips(printLeft + 3400), twips(H - 1100)));
+        QCOMPARE(text1()->geometry(), QRect(0, 0, twips(textWidth), twips(textHeight)));
+        QCOMPARE(button("cmdClose")->pos(), QPoint(twips(closeLeft), twips(buttonTop)));
+        QCOMPARE(button("cmdPrint")->pos(), QPoint(twips(printLeft), twips(buttonTop)));
+        QCOMPARE(button("cmdFile")->pos(), QPoint(twips(fileLeft), twips(buttonTop)));
+        QCOMPARE(button("cmdCtrlC")->pos(), QPoint(twips(ctrlCLeft), twips(buttonTop)));
         // Top right of the screen.
         const QRect screen = form_->screen()->geometry();
-        QCOMPARE(form_->frameGeometry().topLeft(),
-                 QPoint(screen.x() + twips(tarvik::ui::toTwips(screen.width()) - W - 460), screen.y()));
+        QCOMPARE(screen.width(), twips(12000));
+        QCOMPARE(form_->frameGeometry().topLeft(), QPoint(screen.x() + twips(left), screen.y()));
         // The text is reloaded: marking gone, caret at the start.
         QVERIFY(!text1()->textCursor().hasSelection());
         QCOMPARE(text1()->textCursor().position(), 0);
@@ -306,10 +319,19 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("components");
         QTest::addColumn<bool>("hint");
-        for (int mode = 0; mode <= 5; ++mode)
-            for (int components : {5, 6})
-                QTest::addRow("mode %d, %d components", mode, components)
-                    << mode << components << (mode < 4 && components == 6);
+        // Six components need landscape, except in the recipe modes 4 and 5.
+        QTest::newRow("mode 0, 5 components") << 0 << 5 << false;
+        QTest::newRow("mode 0, 6 components") << 0 << 6 << true;
+        QTest::newRow("mode 1, 5 components") << 1 << 5 << false;
+        QTest::newRow("mode 1, 6 components") << 1 << 6 << true;
+        QTest::newRow("mode 2, 5 components") << 2 << 5 << false;
+        QTest::newRow("mode 2, 6 components") << 2 << 6 << true;
+        QTest::newRow("mode 3, 5 components") << 3 << 5 << false;
+        QTest::newRow("mode 3, 6 components") << 3 << 6 << true;
+        QTest::newRow("mode 4, 5 components") << 4 << 5 << false;
+        QTest::newRow("mode 4, 6 components") << 4 << 6 << false;
+        QTest::newRow("mode 5, 5 components") << 5 << 5 << false;
+        QTest::newRow("mode 5, 6 components") << 5 << 6 << false;
     }
 
     void landscapeHint() {

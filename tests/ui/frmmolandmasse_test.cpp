@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 #include "fakeplatform.h"
@@ -71,32 +72,59 @@ private slots:
     void layout_data() {
         QTest::addColumn<int>("modus");
         QTest::addColumn<int>("n");
-        for (int m = 1; m <= 5; ++m)
-            for (int n = 2; n <= 6; ++n) QTest::addRow("Modus %d, %d Komponenten", m, n) << m << n;
+        QTest::addColumn<int>("hoehe");      // window height, twips
+        QTest::addColumn<int>("rahmen");     // height of the component table Frame1, twips
+        QTest::addColumn<int>("knopf");      // top of cmdCalc, twips
+        QTest::addColumn<bool>("zweite");    // the second result row is shown
+        QTest::addColumn<bool>("rezeptur");  // sample volume and densities are asked
+        QTest::addColumn<bool>("rest");      // the last given value is the computed remainder
+        struct Erwartung {
+            int modus;
+            bool zweite, rezeptur, rest;
+            std::array<int, 5> hoehe, knopf;  // for 2..6 components
+        };
+        const Erwartung erwartet[] = {
+            {1, false, false, true, {6540, 6860, 7180, 7500, 7820}, {5440, 5760, 6080, 6400, 6720}},
+            {2, false, false, true, {6540, 6860, 7180, 7500, 7820}, {5440, 5760, 6080, 6400, 6720}},
+            {3, true, false, false, {7140, 7460, 7780, 8100, 8420}, {6040, 6360, 6680, 7000, 7320}},
+            {4, true, true, true, {7340, 7660, 7980, 8300, 8620}, {6240, 6560, 6880, 7200, 7520}},
+            {5, true, true, true, {7340, 7660, 7980, 8300, 8620}, {6240, 6560, 6880, 7200, 7520}},
+        };
+        const std::array<int, 5> rahmen{2124, 2436, 2748, 3060, 3372};
+        for (const Erwartung& e : erwartet)
+            for (int n = 2; n <= 6; ++n)
+                QTest::addRow("Modus %d, %d Komponenten", e.modus, n)
+                    << e.modus << n << e.hoehe[n - 2] << rahmen[n - 2] << e.knopf[n - 2] << e.zweite
+                    << e.rezeptur << e.rest;
     }
 
     void layout() {
         QFETCH(int, modus);
         QFETCH(int, n);
+        QFETCH(int, hoehe);
+        QFETCH(int, rahmen);
+        QFETCH(int, knopf);
+        QFETCH(bool, zweite);
+        QFETCH(bool, rezeptur);
+        QFETCH(bool, rest);
         oeffne(static_cast<int16_t>(modus), static_cast<int16_t>(n));
-        const int hoehe = 320 * n + 5900 + (modus > 2 ? 600 : 0) + (modus > 3 ? 200 : 0);
         QCOMPARE(w->height(), twips(hoehe));
-        QCOMPARE(feld<QWidget>("Frame1")->height(), twips(312 * n + 1500));
-        QCOMPARE(feld<QPushButton>("cmdCalc")->y(), twips(hoehe - 1100));
+        QCOMPARE(feld<QWidget>("Frame1")->height(), twips(rahmen));
+        QCOMPARE(feld<QPushButton>("cmdCalc")->y(), twips(knopf));
         for (int i = 1; i <= 6; ++i) {
             QCOMPARE(feld("txtFormel", i)->isVisible(), i <= n);
             QCOMPARE(feld("txtVorgabe", i)->isVisible(), i <= n);
-            QCOMPARE(feld("txtResult2", i)->isVisible(), i <= n && modus > 2);
+            QCOMPARE(feld("txtResult2", i)->isVisible(), i <= n && zweite);
         }
-        QCOMPARE(feld("txtVolumen")->isVisible(), modus > 3);
-        QCOMPARE(feld<QLabel>("lblText6")->isVisible(), modus > 2);
+        QCOMPARE(feld("txtVolumen")->isVisible(), rezeptur);
+        QCOMPARE(feld<QLabel>("lblText6")->isVisible(), zweite);
         QLineEdit* dichte = feld("txtDichte", 1);
-        QCOMPARE(dichte->isEnabled(), modus > 3);
+        QCOMPARE(dichte->isEnabled(), rezeptur);
         QCOMPARE(dichte->palette().color(QPalette::Base),
-                 modus > 3 ? ui::Weiss : w->palette().color(QPalette::Button));
-        QLineEdit* rest = feld("txtVorgabe", n);
-        QCOMPARE(rest->isReadOnly(), modus != 3);
-        QCOMPARE(rest->palette().color(QPalette::Base), modus != 3 ? ui::Hellgelb : ui::Weiss);
+                 rezeptur ? ui::Weiss : w->palette().color(QPalette::Button));
+        QLineEdit* restfeld = feld("txtVorgabe", n);
+        QCOMPARE(restfeld->isReadOnly(), rest);
+        QCOMPARE(restfeld->palette().color(QPalette::Base), rest ? ui::Hellgelb : ui::Weiss);
         QVERIFY(!feld("txtVorgabe", 1)->isReadOnly());
         QVERIFY(feld("txtResult", 1)->isReadOnly());
     }
@@ -126,7 +154,7 @@ private slots:
         auto* zahl = feld<QSpinBox>("txtKompzahl");
         zahl->stepBy(2);
         QCOMPARE(state.mixture.Kompzahl, int16_t{4});
-        QCOMPARE(w->height() - vorher, twips(320 * 4 + 6700) - twips(320 * 2 + 6700));
+        QCOMPARE(w->height() - vorher, twips(7980) - twips(7340));
         QCOMPARE(feld("txtFormel", 3)->text(), QStringLiteral("NaCl"));
         QCOMPARE(feld("txtMolmasse", 3)->text(), QStringLiteral(" 58.44"));
         QCOMPARE(feld("txtDichte", 3)->text(), QStringLiteral(" 2165"));
@@ -265,7 +293,7 @@ private slots:
         QVERIFY(sub->height() >= erstes->height());
         const int rand = sub->height() - erstes->height();
         erstes->findChild<QSpinBox*>(QStringLiteral("txtKompzahl"))->setValue(6);
-        QCOMPARE(erstes->height(), twips(320 * 6 + 6700));
+        QCOMPARE(erstes->height(), twips(8620));
         QCOMPARE(sub->height() - erstes->height(), rand);
         const std::string titel = "Berechnung von Einwaage-Rezepturen, Vorgabe von Massenanteilen und Probevolumen\r\n";
         QVERIFY(state.protocol.ProtText.size() >= titel.size());
