@@ -203,11 +203,6 @@ private:
     LeseFehler& fehler_;
 };
 
-std::string ohneOrdner(const std::string& path) {
-    const std::size_t p = path.find_last_of(std::string("/\\") + core::pathSeparator());
-    return p == std::string::npos ? path : path.substr(p + 1);
-}
-
 platform::FileDialogOptions sitzungsDialog(const ProgramState& state, const char* titel) {
     platform::FileDialogOptions o;
     o.title = titel;
@@ -221,10 +216,9 @@ platform::FileDialogOptions sitzungsDialog(const ProgramState& state, const char
 
 std::optional<std::string> gewaehlt(ProgramState& state, std::optional<std::string> path) {
     if (!path || path->empty()) return std::nullopt;
-    if (ohneOrdner(*path).find('.') == std::string::npos) *path += ".TVK";
+    if (core::dateiTeil(*path).find('.') == std::string_view::npos) *path += ".TVK";
     state.shell.ProjektDatei = *path;
-    const std::size_t p = path->find_last_of(std::string("/\\") + core::pathSeparator());
-    state.shell.ProjektPfad = p == std::string::npos ? std::string() : path->substr(0, p + 1);
+    state.shell.ProjektPfad = std::string(core::ordnerTeil(*path));
     return path;
 }
 
