@@ -160,12 +160,14 @@ int nummer(std::string_view text) {
     return n;
 }
 
-// The quantities in `maske` that `name` fits at all, in any case.
-GroessenMaske erreichbar(std::string_view name, const GroessenMaske& maske) {
+// The quantities in `maske` that `name` fits in exact case, or at all (in any case).
+GroessenMaske erreichbar(std::string_view name, const GroessenMaske& maske, bool genau) {
     GroessenMaske r;
-    const std::string f = gefaltet(normalisiert(name));
+    const std::string n = normalisiert(name);
+    const std::string f = gefaltet(n);
     for (const Eintrag& e : verzeichnis())
-        if (maske[static_cast<std::size_t>(e.einheit.q)] && e.faltung == f) r.set(static_cast<std::size_t>(e.einheit.q));
+        if (maske[static_cast<std::size_t>(e.einheit.q)] && (genau ? e.text == n : e.faltung == f))
+            r.set(static_cast<std::size_t>(e.einheit.q));
     return r;
 }
 
@@ -262,19 +264,34 @@ std::vector<Einheitenname> namenDerEinheit(int q, int u) {
 
 std::vector<EinheitNr> findeEinheit(std::string_view name, const GroessenMaske& maske) {
     const std::string n = normalisiert(name);
-    std::vector<EinheitNr> treffer;
-    for (int stufe = 0; stufe < 2 && treffer.empty(); ++stufe) {
-        const std::string vergleich = stufe == 0 ? n : gefaltet(n);
+    // The units a spelling names, of the strongest kind it has.
+    auto genau = [&](const std::string& text, std::vector<EinheitNr>& treffer) {
+        std::vector<EinheitNr> eigene;
         NamensArt beste = NamensArt::Angehaengt;
         for (const Eintrag& e : verzeichnis()) {
-            if (!maske[static_cast<std::size_t>(e.einheit.q)]) continue;
-            if ((stufe == 0 ? e.text : e.faltung) != vergleich) continue;
-            if (!treffer.empty() && e.art > beste) continue;
-            if (treffer.empty() || e.art < beste) treffer.clear();
+            if (!maske[static_cast<std::size_t>(e.einheit.q)] || e.text != text) continue;
+            if (!eigene.empty() && e.art > beste) continue;
+            if (eigene.empty() || e.art < beste) eigene.clear();
             beste = e.art;
-            if (std::find(treffer.begin(), treffer.end(), e.einheit) == treffer.end()) treffer.push_back(e.einheit);
+            if (std::find(eigene.begin(), eigene.end(), e.einheit) == eigene.end()) eigene.push_back(e.einheit);
         }
-    }
+        for (const EinheitNr& e : eigene)
+            if (std::find(treffer.begin(), treffer.end(), e) == treffer.end()) treffer.push_back(e);
+    };
+    std::vector<EinheitNr> treffer;
+    genau(n, treffer);
+    if (!treffer.empty()) return treffer;
+    // Without case, each spelling of the name counts as if typed exactly; "MG" fits "Mg" and
+    // "mg" alike, so it stays ambiguous instead of picking one by kind.
+    const std::string f = gefaltet(n);
+    std::vector<std::string> schreibweisen;
+    for (const Eintrag& e : verzeichnis())
+        if (maske[static_cast<std::size_t>(e.einheit.q)] && e.faltung == f &&
+            std::find(schreibweisen.begin(), schreibweisen.end(), e.text) == schreibweisen.end())
+            schreibweisen.push_back(e.text);
+    for (const std::string& s : schreibweisen) genau(s, treffer);
+    std::sort(treffer.begin(), treffer.end(),
+              [](const EinheitNr& a, const EinheitNr& b) { return a.q != b.q ? a.q < b.q : a.u < b.u; });
     return treffer;
 }
 
@@ -346,13 +363,19 @@ EinheitenWahl waehleEinheiten(std::string_view von, const std::string* nach, int
         return w;
     };
 
-    const GroessenMaske kv = nv > 0 ? maske : erreichbar(von, maske);
+    const GroessenMaske kv = nv > 0 ? maske : erreichbar(von, maske, false);
     if (kv.none()) return unbekannt(von, false);
     GroessenMaske k = kv;
     if (nach) {
-        const GroessenMaske kn = nn > 0 ? maske : erreichbar(*nach, maske);
+        const GroessenMaske kn = nn > 0 ? maske : erreichbar(*nach, maske, false);
         if (kn.none()) return unbekannt(*nach, true);
-        k = kv & kn;
+        // Exact case first here too: "cm" and "F" meet in the capacitance, where "F" is the
+        // Farad, not in the length, where only "f" (fm) would fit.
+        const GroessenMaske ev = nv > 0 ? maske : erreichbar(von, maske, true);
+        const GroessenMaske en = nn > 0 ? maske : erreichbar(*nach, maske, true);
+        k = ev & en;
+        if (k.none()) k = (ev & kn) | (kv & en);
+        if (k.none()) k = kv & kn;
         if (k.none()) {
             w.fehler = NamensFehler::VerschiedeneGroessen;
             for (int q = 1; q < GasConstantQuantity; ++q) {

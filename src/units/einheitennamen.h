@@ -50,8 +50,9 @@ std::string gefaltet(std::string_view text);
 // Empty for quantity 34 and indices out of range.
 std::vector<Einheitenname> namenDerEinheit(int q, int u);
 
-// The units `name` fits in the quantities of `maske`: the names equal to it in exact case of
-// the strongest kind found; where none is equal in exact case, the same without case.
+// The units `name` fits in the quantities of `maske`: those of the names equal to it in exact
+// case, of the strongest kind found. Where none is equal in exact case, every spelling that
+// equals it without case is looked up so, and the units of all of them count (in table order).
 // Empty when it fits none.
 std::vector<EinheitNr> findeEinheit(std::string_view name, const GroessenMaske& maske);
 
