@@ -23,7 +23,8 @@ constexpr const char* HilfeGroessen =
 constexpr const char* HilfeEinheiten =
     "  einheiten Q            die Einheiten der Größe Q: Nummer, Name und die Namen, unter\n"
     "                         denen umrechnen sie annimmt, je Zeile\n"
-    "  einheiten --suche WORT die Einheiten aller Größen, deren Namen WORT enthalten (ohne\n"
+    "  einheiten --suche WORT\n"
+    "                         die Einheiten aller Größen, deren Namen WORT enthalten (ohne\n"
     "                         Groß-/Kleinschreibung): Größe, Nummer, Name und Namen je Zeile\n"
     "  einheiten --namen      alle Einheitennamen, einer je Zeile\n";
 constexpr const char* HilfeUmrechnen =
@@ -47,7 +48,7 @@ constexpr const char* HilfeUmrechnen =
     "                         für 0, eine Meldung und am Ende den Exit-Status 1\n";
 constexpr const char* HilfeMischung =
     "  mischung --modus M [--anteile] [--volumen V] --stoff FORMEL MOLMASSE DICHTE VORGABE\n"
-    "           [--stoff ...]\n"
+    "                         [--stoff ...]\n"
     "                         Mischung aus 2 bis 6 Komponenten (je ein --stoff), wie im\n"
     "                         Mischungsfenster: M 1 Stoffmengenanteile => Massenanteile,\n"
     "                         2 Massenanteile => Stoffmengenanteile, 3 Einwaage => Anteile,\n"
