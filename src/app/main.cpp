@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include "platform/ui/qtplatform.h"
 #include "shell/programstate.h"
@@ -41,5 +42,9 @@ int main(int argc, char** argv) {
     tarvik::ui::MDITarvik window(state, platform);
     platform.setDialogParent(&window);
     window.show();
+    // A session file named on the command line (the desktop's "open with") is loaded once the
+    // start-up is complete and the window is up.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    QTimer::singleShot(0, &window, [&window, arguments] { window.openArguments(arguments); });
     return QApplication::exec();
 }

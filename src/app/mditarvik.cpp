@@ -6,6 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -13,11 +17,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTimer>
+#include <QUrl>
 
 #include "mixture/modi.h"
 #include "mixture/ui/frmmolandmasse.h"
@@ -65,6 +72,7 @@ MDITarvik::MDITarvik(shell::ProgramState& state, platform::Platform& platform, Q
     StatusBar1->setSizeGripEnabled(true);
     setStatusBar(StatusBar1);
     setAccessibleTexts();
+    setAcceptDrops(true);
 }
 
 void MDITarvik::setAccessibleTexts() {
@@ -317,6 +325,52 @@ void MDITarvik::LoadProject(const std::string& fil) {
 
 void MDITarvik::SelectForLoadProject() {
     if (const auto path = shell::SelectForLoadProject(state_, platform_)) LoadProject(*path);
+}
+
+void MDITarvik::openSessionFile(const QString& path) {
+    // A relative name is meant from the folder the program was started in.
+    const QString voll = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    LoadProject(shell::SitzungsdateiGewaehlt(state_, voll.toStdString()));
+}
+
+void MDITarvik::openArguments(const QStringList& arguments) {
+    if (arguments.isEmpty()) return;
+    if (arguments.size() > 1) {
+        platform_.messageBox({platform::Icon::None, std::string(shell::LadenFehlerTitel),
+                              "Tarvik öffnet nur eine Sitzungsdatei auf einmal; genannt waren " +
+                                  std::to_string(arguments.size()) + "."});
+        return;
+    }
+    openSessionFile(arguments.front());
+}
+
+QString MDITarvik::sessionFileOf(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+    const QString path = urls.front().toLocalFile();
+    return path.endsWith(QStringLiteral(".tvk"), Qt::CaseInsensitive) ? path : QString();
+}
+
+void MDITarvik::dragEnterEvent(QDragEnterEvent* event) {
+    if (sessionFileOf(event->mimeData()).isEmpty()) return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void MDITarvik::dragMoveEvent(QDragMoveEvent* event) {
+    if (sessionFileOf(event->mimeData()).isEmpty()) return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void MDITarvik::dropEvent(QDropEvent* event) {
+    const QString path = sessionFileOf(event->mimeData());
+    if (path.isEmpty()) return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // Loaded once the drop is over, so that a message box does not hold up the other program.
+    QTimer::singleShot(0, this, [this, path] { openSessionFile(path); });
 }
 
 void MDITarvik::SelectForSaveProject() {
