@@ -33,6 +33,7 @@
 #include "protocol/ui/frmdruckblatt.h"
 #include "protocol/protokoll.h"
 #include "shell/sitzung.h"
+#include "widgets/feldzugang.h"
 #include "widgets/fenster.h"
 #include "units/ui/frmunits.h"
 
@@ -50,6 +51,7 @@ constexpr int ExitRand = 90;
 MDITarvik::MDITarvik(shell::ProgramState& state, platform::Platform& platform, QWidget* parent)
     : QMainWindow(parent), state_(state), platform_(platform) {
     setObjectName(QStringLiteral("MDITarvik"));
+    installFieldAccessibility();  // before any field exists that a screen reader could ask for
     // Start-up in its order: size, decimal comma, title, tables and defaults, paths, header.
     resize(twips(9000), twips(9600));
     move(x(), 0);

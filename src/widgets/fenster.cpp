@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "core/zahltext.h"
+#include "widgets/feldzugang.h"
 
 namespace tarvik::ui {
 
@@ -122,6 +123,7 @@ void setButtonFace(QPushButton* b, const QColor& face) {
 }
 
 void makeResultField(QLineEdit* field) {
+    installFieldAccessibility();
     field->setReadOnly(true);
     setTextColors(field, Schwarz, Hellgelb);
 }
@@ -145,6 +147,7 @@ QFont courierFont(double points) {
 }
 
 void installFeld(QLineEdit* field, FeldOptionen options) {
+    installFieldAccessibility();
     field->installEventFilter(new FeldFilter(field, std::move(options)));
 }
 

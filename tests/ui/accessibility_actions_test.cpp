@@ -232,6 +232,19 @@ private slots:
         for (std::size_t p; (p = protokoll.find("\r\n")) != std::string::npos;) protokoll.erase(p, 1);
         QCOMPARE(QString::fromStdString(fenster + "\n" + protokoll), QString::fromStdString(cli.Ausgabe));
 
+        // Fields the keyboard cannot change, a screen reader cannot change either: the results,
+        // the computed remainder, and the densities, which mole fractions do not use.
+        const QString ergebnis = feld("txtResult", 1)->text();
+        QVERIFY(schreibe(feld("txtResult", 1), QStringLiteral("99")));
+        QCOMPARE(feld("txtResult", 1)->text(), ergebnis);
+        const QString rest = feld("txtVorgabe", 3)->text();
+        QVERIFY(schreibe(feld("txtVorgabe", 3), QStringLiteral("99")));
+        zugang(feld("txtVorgabe", 3))->editableTextInterface()->insertText(0, QStringLiteral("1"));
+        zugang(feld("txtVorgabe", 3))->setText(QAccessible::Value, QStringLiteral("1"));
+        QCOMPARE(feld("txtVorgabe", 3)->text(), rest);
+        QVERIFY(zugang(feld("txtVorgabe", 3))->state().readOnly);
+        QVERIFY(!zugang(feld("txtVorgabe", 2))->state().readOnly);
+
         // Back to percent: the option's handler clears the results, as a click does.
         auto* prozent = kind<QRadioButton>(&w, QStringLiteral("optProzent_0"));
         QVERIFY(schalte(prozent));
@@ -245,6 +258,15 @@ private slots:
         QVERIFY(aktion(formel, QAccessibleActionInterface::setFocusAction()));
         QTRY_VERIFY(formel->hasFocus());
         QTRY_COMPARE(formel->selectedText(), QStringLiteral("C2H5OH"));
+
+        // In a mode without densities their fields are off, for the keyboard and the screen reader.
+        state.mixture.KonzModus = 2;
+        ui::frmMolAndMasse modus2(state, platform);
+        QLineEdit* dichte = kind<QLineEdit>(&modus2, QStringLiteral("txtDichte_1"));
+        QVERIFY(!dichte->isEnabled());
+        const float dichteVorher = state.mixture.Dichte[1];
+        QVERIFY(schreibe(dichte, QStringLiteral("5000")));
+        QCOMPARE(state.mixture.Dichte[1], dichteVorher);
 
         // The count through the spin box's own text.
         QVERIFY(schreibe(anzahl, QStringLiteral("2")));
