@@ -107,7 +107,7 @@ def main():
         sheet = display.window("Ergebnis-Tabelle")
         display.xdotool("windowfocus", "--sync", sheet)
         time.sleep(0.3)
-        display.keys("ctrl+End", *["shift+Up"] * 7, pause=0.05)
+        display.keys("ctrl+End", *["shift+Up"] * 6, pause=0.05)
         shoot(display, sheet, os.path.join(out, "protokoll-mischung.png"))
     finally:
         proc.kill()
