@@ -8,6 +8,7 @@
 #include "core/molmasse.h"
 #include "core/zahltext.h"
 #include "molcalc/atomtabelle.h"
+#include "molcalc/molmassenergebnis.h"
 
 namespace tarvik::cli {
 
@@ -15,12 +16,10 @@ namespace {
 
 // Appends the result line for one formula; returns false when it was rejected.
 bool appendResult(std::string& out, std::string& formel) {
-    int16_t fehler = 0;
-    const float m = core::FuMolmasse(formel, fehler);
-    if (fehler) out += core::UnzulaessigeEingabe;
-    else core::appendBlankSignedText(out, m);
+    const molcalc::Molmassenergebnis e = molcalc::molmasseBerechnen(formel);
+    molcalc::appendErgebnisText(out, e);
     out += '\n';
-    return fehler == 0;
+    return !e.fehler;
 }
 
 // One formula per line from standard input, read in blocks so that any number of lines runs

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "core/molmasse.h"
 #include "core/zahltext.h"
 #include "mixture/berechnung.h"
 #include "mixture/modi.h"
 #include "mixture/protokollzeilen.h"
+#include "molcalc/molmassenergebnis.h"
 
 namespace tarvik::mixture {
 
@@ -186,16 +186,10 @@ void optProzent_Click(MixtureState& s, Maske& m, int index) {
 
 void molmasseAusFormel(MixtureState& s, Maske& m, int16_t i) {
     if (!gueltig(i) || m.text(Feld::Formel, i).empty()) return;
-    int16_t fehler = 0;
-    s.Molmasse[i] = core::FuMolmasse(s.Formel[i], fehler);
-    if (fehler != 0) {
-        s.Molmasse[i] = 0.0f;
-        m.setMolmasseFehler(i, true);
-        m.setText(Feld::Molmasse, i, std::string(core::UnzulaessigeEingabe));
-    } else {
-        m.setMolmasseFehler(i, false);
-        m.setText(Feld::Molmasse, i, zahl(s.Molmasse[i]));
-    }
+    const molcalc::Molmassenergebnis e = molcalc::molmasseBerechnen(s.Formel[i]);
+    s.Molmasse[i] = e.wert;
+    m.setMolmasseFehler(i, e.fehler);
+    m.setText(Feld::Molmasse, i, molcalc::ergebnisText(e));
 }
 
 void cmdCalcMM_Click(MixtureState& s, Maske& m) {

@@ -101,8 +101,7 @@ std::string protocolFileBytes(std::string_view protText) {
 }
 
 std::string fileNameWithoutFolder(std::string_view path) {
-    const std::size_t cut = path.find_last_of(std::string{'/', core::pathSeparator()});
-    return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+    return std::string(core::dateiTeil(path));
 }
 
 platform::FileDialogOptions saveDialogOptions(const std::string& protDatei, const std::string& programmOrdner) {

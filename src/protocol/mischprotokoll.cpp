@@ -108,37 +108,39 @@ void ergebnisTabelle(const MischWerte& w, ProtocolState& prot, bool& KopfNeu) {
 
     const char* stoffmenge = w.ProzentModus ? "Stoffmenge (%)  " : "Stoffm.-anteil  ";
     const char* massenanteil = w.ProzentModus ? "Massenanteil (%)" : "Massenanteil    ";
-    switch (w.art) {
-        case TabellenArt::MolZuMasse:
-            zeile(p, stoffmenge, z.VorgabeMolanteil, n);
+    if (w.art == TabellenArt::Rezeptur) {
+        for (int i = 0; i < n; ++i) {
+            p += "Stoff(" + std::to_string(i + 1) + ") ";
+            p += '|' + z.Massenanteil[i] + '|' + z.Molanteil[i] + '|' + z.Dichte[i] + '|' + z.Einwaage[i] + '|' +
+                 z.Volumen[i];
             p += nz;
-            zeile(p, massenanteil, z.Massenanteil, n);
-            p += nz + D + nz;
-            break;
-        case TabellenArt::MasseZuMol:
-            zeile(p, massenanteil, z.Vorgabe, n);
-            p += nz;
-            zeile(p, stoffmenge, z.Molanteil, n);
-            p += nz + D + nz;
-            break;
-        case TabellenArt::Einwaage:
-            zeile(p, "Einwaagen m/g   ", z.Vorgabe, n);
-            p += nz;
-            zeile(p, massenanteil, z.Massenanteil, n);
-            p += nz;
-            zeile(p, stoffmenge, z.Molanteil, n);
-            p += nz + D + nz;
-            break;
-        case TabellenArt::Rezeptur:
-            for (int i = 0; i < n; ++i) {
-                p += "Stoff(" + std::to_string(i + 1) + ") ";
-                p += '|' + z.Massenanteil[i] + '|' + z.Molanteil[i] + '|' + z.Dichte[i] + '|' + z.Einwaage[i] +
-                     '|' + z.Volumen[i];
-                p += nz;
-            }
-            p += D74 + nz;
-            break;
+        }
+        p += D74 + nz;
+        return;
     }
+
+    // The given row first, then the results; a line of dashes closes the block.
+    struct Zeile {
+        std::string_view label;
+        const Spalten* zellen;
+    };
+    std::array<Zeile, 3> zeilen{};
+    switch (w.art) {
+        case TabellenArt::MolZuMasse: zeilen = {{{stoffmenge, &z.VorgabeMolanteil}, {massenanteil, &z.Massenanteil}}}; break;
+        case TabellenArt::MasseZuMol: zeilen = {{{massenanteil, &z.Vorgabe}, {stoffmenge, &z.Molanteil}}}; break;
+        case TabellenArt::Einwaage:
+            zeilen = {{{"Einwaagen m/g   ", &z.Vorgabe}, {massenanteil, &z.Massenanteil}, {stoffmenge, &z.Molanteil}}};
+            break;
+        case TabellenArt::Rezeptur: break;
+    }
+    bool erste = true;
+    for (const Zeile& r : zeilen) {
+        if (!r.zellen) break;
+        if (!erste) p += nz;
+        zeile(p, r.label, *r.zellen, n);
+        erste = false;
+    }
+    p += nz + D + nz;
 }
 
 }  // namespace tarvik::protocol

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/datei.h"
 #include "core/zahltext.h"
 #include "widgets/feldzugang.h"
 
@@ -98,9 +99,8 @@ private:
 }  // namespace
 
 QString qsLf(std::string_view s) {
-    QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return q;
+    const std::string lf = core::mitLf(s);
+    return QString::fromUtf8(lf.data(), static_cast<qsizetype>(lf.size()));
 }
 
 void setTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
