@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -74,7 +73,10 @@ MDITarvik::MDITarvik(shell::ProgramState& state, platform::Platform& platform, Q
     StatusBar1->setSizeGripEnabled(true);
     setStatusBar(StatusBar1);
     setAccessibleTexts();
+    // Drops land on the widget under the pointer (a text field takes them as text); the
+    // application's filter sees them first.
     setAcceptDrops(true);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void MDITarvik::setAccessibleTexts() {
@@ -354,25 +356,20 @@ QString MDITarvik::sessionFileOf(const QMimeData* data) {
     return path.endsWith(QStringLiteral(".tvk"), Qt::CaseInsensitive) ? path : QString();
 }
 
-void MDITarvik::dragEnterEvent(QDragEnterEvent* event) {
-    if (sessionFileOf(event->mimeData()).isEmpty()) return;
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-}
-
-void MDITarvik::dragMoveEvent(QDragMoveEvent* event) {
-    if (sessionFileOf(event->mimeData()).isEmpty()) return;
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-}
-
-void MDITarvik::dropEvent(QDropEvent* event) {
-    const QString path = sessionFileOf(event->mimeData());
-    if (path.isEmpty()) return;
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+bool MDITarvik::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if (t != QEvent::DragEnter && t != QEvent::DragMove && t != QEvent::Drop)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return false;
+    auto* drop = static_cast<QDropEvent*>(event);  // the drag events derive from it
+    const QString path = sessionFileOf(drop->mimeData());
+    if (path.isEmpty()) return false;
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
     // Loaded once the drop is over, so that a message box does not hold up the other program.
-    QTimer::singleShot(0, this, [this, path] { openSessionFile(path); });
+    if (t == QEvent::Drop) QTimer::singleShot(0, this, [this, path] { openSessionFile(path); });
+    return true;
 }
 
 void MDITarvik::SelectForSaveProject() {

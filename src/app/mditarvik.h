@@ -13,9 +13,6 @@
 #include "shell/programstate.h"
 
 class QAction;
-class QDragEnterEvent;
-class QDragMoveEvent;
-class QDropEvent;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -81,9 +78,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    // A session file dragged over the main window or any of its MDI windows is taken there,
+    // also over a text field, which would otherwise insert its name.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenu();

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -384,6 +385,26 @@ private slots:
         w.openArguments({dir.filePath(QStringLiteral("ordner.TVK"))});
         QCOMPARE(platform.messages.size(), size_t(2));
         QVERIFY(QString::fromStdString(platform.messages[1].text).startsWith(QStringLiteral("Der Pfad ist ein Ordner")));
+
+        // Dropped on a formula field, the file is loaded, not typed in as text.
+        state.mixture.KonzModus = 0;
+        w.mnuKonz_Click(1);
+        QLineEdit* formel = w.molAndMasse()->findChild<QLineEdit*>(QStringLiteral("txtFormel_1"));
+        QVERIFY(formel);
+        const QString vorherFormel = formel->text();
+        {
+            QMimeData daten;
+            daten.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("rel.tvk")))});
+            daten.setText(dir.filePath(QStringLiteral("rel.tvk")));
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(formel, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(formel, &drop);
+            QCOMPARE(formel->text(), vorherFormel);
+        }
+        QTRY_COMPARE(state.mixture.KonzModus, int16_t{5});
+        QCOMPARE(platform.messages.size(), size_t(2));
 
         // Only a single local *.TVK file is taken from a drag.
         auto nimmt = [&](const QList<QUrl>& urls) {
