@@ -298,12 +298,16 @@ std::vector<EinheitNr> findeEinheit(std::string_view name, const GroessenMaske& 
 std::string namenSpalte(int q, int u) {
     std::string out;
     if (q < 1 || q >= GasConstantQuantity) return out;
-    for (const Einheitenname& n : namenDerEinheit(q, u)) {
-        if (n.art == NamensArt::Volltext) continue;
-        const std::vector<EinheitNr> r = findeEinheit(n.text, nur(q));
-        if (r.size() != 1 || r.front() != EinheitNr{static_cast<int16_t>(q), static_cast<int16_t>(u)}) continue;
-        if (!out.empty()) out += "; ";
-        out += n.text;
+    // The display text is listed only where it is the one name, so no row looks nameless.
+    for (const bool volltext : {false, true}) {
+        for (const Einheitenname& n : namenDerEinheit(q, u)) {
+            if ((n.art == NamensArt::Volltext) != volltext) continue;
+            const std::vector<EinheitNr> r = findeEinheit(n.text, nur(q));
+            if (r.size() != 1 || r.front() != EinheitNr{static_cast<int16_t>(q), static_cast<int16_t>(u)}) continue;
+            if (!out.empty()) out += "; ";
+            out += n.text;
+        }
+        if (!out.empty()) break;
     }
     return out;
 }

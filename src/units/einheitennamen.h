@@ -57,7 +57,8 @@ std::vector<Einheitenname> namenDerEinheit(int q, int u);
 std::vector<EinheitNr> findeEinheit(std::string_view name, const GroessenMaske& maske);
 
 // The names that reach unit u of q when the quantity is known (findeEinheit with only q gives
-// exactly that unit), apart from the display text itself, joined by "; ".
+// exactly that unit), apart from the display text itself, joined by "; "; the display text
+// where it is the only name.
 std::string namenSpalte(int q, int u);
 
 // Every distinct name of quantities 1..33, sorted by bytes (for completion).

@@ -231,11 +231,11 @@ TEST(CliEinheitenNamen, ThirdColumnSearchAndNames) {
     const CliResult r = runCli({"einheiten", "5"});
     EXPECT_EQ(r.out,
               "1\tK (Kelvin)\tK; Kelvin\n"
-              "2\tmK\t\n"
-              "3\t°C\t\n"
+              "2\tmK\tmK\n"
+              "3\t°C\t°C\n"
               "4\t°F(ahrenheit)\t°F\n"
               "5\t°R(ankine) = °F(abs)\t°R(ankine); °F(abs); °R\n"
-              "6\t°Reaumur\t\n");
+              "6\t°Reaumur\t°Reaumur\n");
     const CliResult s = runCli({"einheiten", "--suche", "ZOLL"});
     EXPECT_EQ(s.out, "1\t11\tin (inch, Zoll)\tin; inch; Zoll\n");
     EXPECT_EQ(s.status, 0);

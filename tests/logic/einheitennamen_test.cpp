@@ -283,9 +283,10 @@ TEST(EinheitenNamen, Messages) {
 
 TEST(EinheitenNamen, NamesColumnSearchAndList) {
     EXPECT_EQ(namenSpalte(1, 11), "in; inch; Zoll");
-    EXPECT_EQ(namenSpalte(4, 5), "");       // "A" means the Ampere
-    EXPECT_EQ(namenSpalte(12, 7), "");      // "hp" fits two units
-    EXPECT_EQ(namenSpalte(1, 1), "");       // the full text only
+    EXPECT_EQ(namenSpalte(4, 5), "A(intern.)");  // "A" means the Ampere: only the full text is left
+    EXPECT_EQ(namenSpalte(12, 7), "hp (metric)");  // "hp" fits two units
+    EXPECT_EQ(namenSpalte(1, 1), "m");            // the full text is the one name
+    EXPECT_EQ(namenSpalte(22, 7), "");            // three units share the display text: numbers only
     EXPECT_EQ(namenSpalte(34, 1), "");
     EXPECT_EQ(alsText(sucheEinheiten("KELVIN")), "5/1");
     EXPECT_EQ(alsText(sucheEinheiten("  ")), "");
