@@ -3,8 +3,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarvik::core {
@@ -158,11 +160,23 @@ std::string writeFileAtomically(const std::string& path, std::string_view bytes)
     return {};
 }
 
-std::optional<std::string> readWholeFile(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
+namespace {
+
+std::optional<std::string> readFile(const std::string& path, std::string& error, bool ordinaryOnly,
+                                    std::size_t maxBytes) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
+    const int fd = ::open(path.c_str(), ordinaryOnly ? O_RDONLY | O_NONBLOCK : O_RDONLY);
     if (fd < 0) {
         error = describeErrno(errno, path);
         return std::nullopt;
+    }
+    if (ordinaryOnly) {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            error = S_ISDIR(info.st_mode) ? describeErrno(EISDIR, path) : "Keine gewöhnliche Datei: " + path;
+            ::close(fd);
+            return std::nullopt;
+        }
     }
     std::string data;
     char buf[65536];
@@ -175,10 +189,25 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& e
             return std::nullopt;
         }
         if (n == 0) break;
+        if (static_cast<std::size_t>(n) > maxBytes - data.size()) {
+            error = "Die Datei ist zu groß (mehr als " + std::to_string(maxBytes) + " Bytes): " + path;
+            ::close(fd);
+            return std::nullopt;
+        }
         data.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
     return data;
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeFile(const std::string& path, std::string& error) {
+    return readFile(path, error, false, SIZE_MAX);
+}
+
+std::optional<std::string> readOrdinaryFile(const std::string& path, std::string& error, std::size_t maxBytes) {
+    return readFile(path, error, true, maxBytes);
 }
 
 }  // namespace tarvik::core

@@ -2,6 +2,7 @@
 // written through a temporary file that replaces the target only when complete.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ std::string writeFileAtomically(const std::string& path, std::string_view bytes)
 
 // Reads a whole file; nothing and a German description in `error` when it cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path, std::string& error);
+
+// The same for a file named from outside the program's own dialogs (a double click in the file
+// manager, a dropped file): refused when it is no ordinary file (a folder, or a pipe or device,
+// which could block or never end) or holds more than `maxBytes`.
+std::optional<std::string> readOrdinaryFile(const std::string& path, std::string& error, std::size_t maxBytes);
 
 // The text with every CR LF as LF alone, for output on this platform.
 std::string mitLf(std::string_view text);

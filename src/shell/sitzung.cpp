@@ -216,11 +216,15 @@ platform::FileDialogOptions sitzungsDialog(const ProgramState& state, const char
     return o;
 }
 
+void merkeDatei(ProgramState& state, const std::string& path) {
+    state.shell.ProjektDatei = path;
+    state.shell.ProjektPfad = std::string(core::ordnerTeil(path));
+}
+
 std::optional<std::string> gewaehlt(ProgramState& state, std::optional<std::string> path) {
     if (!path || path->empty()) return std::nullopt;
     if (core::dateiTeil(*path).find('.') == std::string_view::npos) *path += ".TVK";
-    state.shell.ProjektDatei = *path;
-    state.shell.ProjektPfad = std::string(core::ordnerTeil(*path));
+    merkeDatei(state, *path);
     return path;
 }
 
@@ -327,7 +331,7 @@ bool SaveProject(ProgramState& state, platform::Platform& platform, const std::s
 
 std::optional<int16_t> LoadProject(ProgramState& state, platform::Platform& platform, const std::string& fil) {
     std::string error;
-    const std::optional<std::string> bytes = core::readWholeFile(fil, error);
+    const std::optional<std::string> bytes = core::readOrdinaryFile(fil, error, MaxSitzungBytes);
     LeseFehler fehler;
     std::optional<Sitzung> sitzung;
     if (bytes) {
@@ -352,6 +356,11 @@ std::optional<std::string> SelectForLoadProject(ProgramState& state, platform::P
     platform::FileDialogOptions o = sitzungsDialog(state, "Projekt laden");
     o.fileMustExist = false;
     return gewaehlt(state, platform.openFileName(o));
+}
+
+std::string SitzungsdateiGewaehlt(ProgramState& state, const std::string& path) {
+    merkeDatei(state, path);
+    return path;
 }
 
 }  // namespace tarvik::shell

@@ -2,6 +2,7 @@
 // line-oriented text file (Windows-1252, CR LF), written at every exit and on request.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ void uebernimmSitzung(const Sitzung& sitzung, ProgramState& state);
 // Writes the state to `fil`; a failure is shown as an error message. Returns true on success.
 bool SaveProject(ProgramState& state, platform::Platform& platform, const std::string& fil);
 
+// Longest session file read: a full one with six components is a few hundred bytes.
+inline constexpr std::size_t MaxSitzungBytes = 1024 * 1024;
+
 // Reads `fil` and, only when the whole file is sound, stores it into the state and returns the
 // loaded mode (0..5) so the caller can reopen the mixture window. A failure shows the load error
 // message and changes nothing.
@@ -61,5 +65,10 @@ std::optional<int16_t> LoadProject(ProgramState& state, platform::Platform& plat
 // chosen path returned (with ".TVK" appended to a name without extension); nothing on cancel.
 std::optional<std::string> SelectForSaveProject(ProgramState& state, platform::Platform& platform);
 std::optional<std::string> SelectForLoadProject(ProgramState& state, platform::Platform& platform);
+
+// A session file named outside the dialogs (the program's argument, a file dropped on the main
+// window) becomes the dialogs' file and folder, as when it is chosen in the open dialog; its
+// name stays as given. Returns the path to load.
+std::string SitzungsdateiGewaehlt(ProgramState& state, const std::string& path);
 
 }  // namespace tarvik::shell

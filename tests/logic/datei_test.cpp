@@ -39,3 +39,26 @@ TEST(WriteFileAtomically, ReplacesWholeOrLeavesTheOldFile) {
     EXPECT_FALSE(readWholeFile(path, error).has_value());
     EXPECT_NE(error.find("nicht gefunden"), std::string::npos);
 }
+
+// Files named from outside (a double click, a drop) may be anything: only ordinary files of
+// bounded size are read, and a pipe must not block the program.
+TEST(ReadOrdinaryFile, RefusesWhatIsNoOrdinaryFileOrTooLarge) {
+    const std::string base = testing::TempDir() + "tarvik-lesen-" + std::to_string(::getpid());
+    std::string error;
+
+    ASSERT_EQ(writeFileAtomically(base + ".TVK", std::string(100, 'x')), "");
+    EXPECT_EQ(readOrdinaryFile(base + ".TVK", error, 100).value_or("").size(), 100u);
+    EXPECT_FALSE(readOrdinaryFile(base + ".TVK", error, 99).has_value());
+    EXPECT_EQ(error, "Die Datei ist zu groß (mehr als 99 Bytes): " + base + ".TVK");
+    std::remove((base + ".TVK").c_str());
+
+    ASSERT_EQ(::mkdir((base + ".ordner").c_str(), 0700), 0);
+    EXPECT_FALSE(readOrdinaryFile(base + ".ordner", error, 100).has_value());
+    EXPECT_EQ(error, "Der Pfad ist ein Ordner: " + base + ".ordner");
+    ::rmdir((base + ".ordner").c_str());
+
+    ASSERT_EQ(::mkfifo((base + ".fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(readOrdinaryFile(base + ".fifo", error, 100).has_value());
+    EXPECT_EQ(error, "Keine gewöhnliche Datei: " + base + ".fifo");
+    std::remove((base + ".fifo").c_str());
+}

@@ -1,7 +1,13 @@
 // Main window: start-up state, menu, mode choice, tool bar, exit.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -256,6 +262,167 @@ private slots:
         QCOMPARE(mixtureWindows(w), modus ? 1 : 0);
         QCOMPARE(QString::fromStdString(state.protocol.ProtText),
                  modus ? before + QStringLiteral("\r\n        ") + title + QStringLiteral("\r\n") : before);
+    }
+
+    // A session file from outside: the program's argument (the desktop entry's %f) or a file
+    // dropped on the main window. Loaded as button 5 loads it; a refused file changes nothing.
+    void sessionFileFromOutside_data() {
+        QTest::addColumn<bool>("ablegen");
+        QTest::addColumn<QByteArray>("inhalt");  // empty: no such file
+        QTest::addColumn<QString>("meldung");    // empty: loaded
+        QFile fixture(QStringLiteral(TARVIK_FIXTURES "/lf-mode5.TVK"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray gut = fixture.readAll();
+        QByteArray neun = gut;
+        neun.replace(" 3 \n", " 9 \n");
+        const QString zuViele = QString::fromUtf8(
+            "Zeile 2: die Anzahl der Komponenten muss eine ganze Zahl von 2 bis 6 sein (gelesen: 9).");
+        QTest::newRow("Aufruf") << false << gut << QString();
+        QTest::newRow("Ablegen") << true << gut << QString();
+        QTest::newRow("Aufruf, abgelehnt") << false << neun << zuViele;
+        QTest::newRow("Ablegen, abgelehnt") << true << neun << zuViele;
+        QTest::newRow("Aufruf, fehlt") << false << QByteArray() << QStringLiteral("Datei oder Ordner nicht gefunden: ");
+    }
+
+    void sessionFileFromOutside() {
+        QFETCH(bool, ablegen);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, meldung);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(QStringLiteral("Probe.TVK"));
+        if (!inhalt.isEmpty()) {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+        }
+        QTemporaryDir programmOrdner;
+        test::FakePlatform platform;
+        platform.folder = programmOrdner.path().toStdString();
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        w.show();
+        const std::string protokoll = state.protocol.ProtText;
+
+        if (ablegen) {
+            QMimeData daten;
+            daten.setUrls({QUrl::fromLocalFile(pfad)});
+            // Dropped on the empty MDI area, the event goes up to the main window.
+            QWidget* ziel = w.mdiArea()->viewport();
+            const QPointF mitte = QRectF(ziel->rect()).center();
+            QDragEnterEvent enter(mitte.toPoint(), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(ziel, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(ziel, &drop);
+            QVERIFY(drop.isAccepted());
+        } else {
+            w.openArguments({pfad});
+        }
+
+        if (meldung.isEmpty()) {
+            QTRY_COMPARE(mixtureWindows(w), 1);
+            QVERIFY(platform.messages.empty());
+            QCOMPARE(state.mixture.Kompzahl, int16_t{3});
+            QCOMPARE(state.mixture.KonzModus, int16_t{5});
+            QCOMPARE(state.mixture.Probevolumen, 12.5);
+            QCOMPARE(state.mixture.Formel[3], std::string("NaCl, fest"));
+            QCOMPARE(state.units.AktGroesse, int16_t{22});
+            QCOMPARE(state.molcalc.MolFormel, std::string("CH3-CH2-OH"));
+            // The save dialog of button 6 now offers this file and its folder.
+            QCOMPARE(QString::fromStdString(state.shell.ProjektDatei), pfad);
+            QCOMPARE(QString::fromStdString(state.shell.ProjektPfad), dir.path() + QLatin1Char('/'));
+            QVERIFY(QString::fromStdString(state.protocol.ProtText)
+                        .endsWith(QStringLiteral("Vorgabe von Stoffmengenant. und Probevolumen\r\n")));
+        } else {
+            QTRY_COMPARE(platform.messages.size(), size_t(1));
+            QCOMPARE(platform.messages[0].title, std::string("Fehler bei Laden Projektfile"));
+            QVERIFY2(QString::fromStdString(platform.messages[0].text).startsWith(meldung),
+                     platform.messages[0].text.c_str());
+            QCOMPARE(mixtureWindows(w), 0);
+            QCOMPARE(state.mixture.Kompzahl, int16_t{2});
+            QCOMPARE(state.mixture.KonzModus, int16_t{0});
+            QCOMPARE(state.units.AktGroesse, int16_t{1});
+            QCOMPARE(state.molcalc.MolFormel, std::string());
+            QCOMPARE(state.protocol.ProtText, protokoll);
+        }
+
+        // The named file is only read; the end of the program writes the last session as always.
+        w.close();
+        QCOMPARE(platform.endCalls, 1);
+        QVERIFY(QFile::exists(programmOrdner.filePath(QStringLiteral("TARVIKLASTSESSION.TVK"))));
+        QFile f(pfad);
+        if (inhalt.isEmpty()) {
+            QVERIFY(!f.exists());
+        } else {
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), inhalt);
+        }
+    }
+
+    void outsideNamesThatAreNoSessionFile() {
+        QTemporaryDir dir;
+        test::FakePlatform platform;
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        w.show();
+
+        // A relative name is taken from the current folder.
+        QFile::copy(QStringLiteral(TARVIK_FIXTURES "/lf-mode5.TVK"), dir.filePath(QStringLiteral("rel.tvk")));
+        const QString vorher = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        w.openArguments({QStringLiteral("rel.tvk")});
+        QDir::setCurrent(vorher);
+        QVERIFY(platform.messages.empty());
+        QCOMPARE(QString::fromStdString(state.shell.ProjektDatei), dir.filePath(QStringLiteral("rel.tvk")));
+        QCOMPARE(state.mixture.KonzModus, int16_t{5});
+
+        // Two names: nothing is loaded.
+        state.mixture.KonzModus = 0;
+        w.openArguments({dir.filePath(QStringLiteral("rel.tvk")), dir.filePath(QStringLiteral("rel.tvk"))});
+        QCOMPARE(platform.messages.size(), size_t(1));
+        QCOMPARE(platform.messages[0].title, std::string("Fehler bei Laden Projektfile"));
+        QCOMPARE(state.mixture.KonzModus, int16_t{0});
+
+        // A folder named *.TVK is refused with a message, not read.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ordner.TVK")));
+        w.openArguments({dir.filePath(QStringLiteral("ordner.TVK"))});
+        QCOMPARE(platform.messages.size(), size_t(2));
+        QVERIFY(QString::fromStdString(platform.messages[1].text).startsWith(QStringLiteral("Der Pfad ist ein Ordner")));
+
+        // Dropped on a formula field, the file is loaded, not typed in as text.
+        state.mixture.KonzModus = 0;
+        w.mnuKonz_Click(1);
+        QLineEdit* formel = w.molAndMasse()->findChild<QLineEdit*>(QStringLiteral("txtFormel_1"));
+        QVERIFY(formel);
+        const QString vorherFormel = formel->text();
+        {
+            QMimeData daten;
+            daten.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("rel.tvk")))});
+            daten.setText(dir.filePath(QStringLiteral("rel.tvk")));
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(formel, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(formel, &drop);
+            QCOMPARE(formel->text(), vorherFormel);
+        }
+        QTRY_COMPARE(state.mixture.KonzModus, int16_t{5});
+        QCOMPARE(platform.messages.size(), size_t(2));
+
+        // Only a single local *.TVK file is taken from a drag.
+        auto nimmt = [&](const QList<QUrl>& urls) {
+            QMimeData daten;
+            daten.setUrls(urls);
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+            enter.ignore();
+            QApplication::sendEvent(w.mdiArea()->viewport(), &enter);
+            return enter.isAccepted();
+        };
+        QVERIFY(nimmt({QUrl::fromLocalFile(dir.filePath(QStringLiteral("a.TVK")))}));
+        QVERIFY(!nimmt({QUrl::fromLocalFile(dir.filePath(QStringLiteral("a.txt")))}));
+        QVERIFY(!nimmt({QUrl::fromLocalFile(dir.filePath(QStringLiteral("a.TVK"))),
+                        QUrl::fromLocalFile(dir.filePath(QStringLiteral("b.TVK")))}));
+        QVERIFY(!nimmt({QUrl(QStringLiteral("https://example.org/a.TVK"))}));
     }
 
     void cancelledSaveDialogChangesNothing() {
