@@ -15,6 +15,7 @@ int groessen(const Args& args);
 int einheiten(const Args& args);
 int umrechnen(const Args& args);
 int mischung(const Args& args);
+int zusammensetzung(const Args& args);
 
 // Prints "tarvik-rechner: <message>" and the short usage to standard error; returns 2.
 int falscherAufruf(const std::string& message);

@@ -16,7 +16,17 @@ constexpr const char* Verwendung =
     "\n"
     "Befehle:\n"
     "  molmasse [FORMEL...]   Molmasse in kg/kmol je Formel; ohne FORMEL eine Formel je Zeile\n"
-    "                         von der Standardeingabe\n"
+    "                         von der Standardeingabe; liest wie das Fenster (ohne Klammern,\n"
+    "                         Punkte fallen weg)\n"
+    "  molmasse --erweitert [FORMEL...]\n"
+    "                         dasselbe mit Klammern (), [], {} und Hydraten (CuSO4·5H2O,\n"
+    "                         Trenner \"·\", \"•\", \"*\" oder \".\"); Symbole werden ganz gelesen;\n"
+    "                         der Grund einer Ablehnung steht auf der Standardfehlerausgabe\n"
+    "  zusammensetzung [FORMEL...]\n"
+    "                         Elementaranalyse je Formel, erweitert gelesen: Zeile \"Formel\",\n"
+    "                         Formel, Hill-Formel, Molmasse; dann je Element in Hill-Ordnung\n"
+    "                         Symbol, Atome, Massenbeitrag in kg/kmol, Massenprozent\n"
+    "                         (Tabulator dazwischen, Leerzeile zwischen den Formeln)\n"
     "  atomtabelle            die Atomtabelle (Molmassen der Atome in kg/kmol, IUPAC 2007)\n"
     "  groessen               die Größen der Einheitenumrechnung: Nummer und Name je Zeile\n"
     "  einheiten Q            die Einheiten der Größe Q: Nummer und Name je Zeile\n"
@@ -57,6 +67,7 @@ constexpr Befehl Befehle[] = {
     {"einheiten", einheiten},
     {"umrechnen", umrechnen},
     {"mischung", mischung},
+    {"zusammensetzung", zusammensetzung},
 };
 
 }  // namespace
