@@ -330,7 +330,7 @@ std::string lesefehlerText(const FormelFehler& f, std::string_view formel, std::
         text = "Zahl " + z + " zu groß (höchstens " + std::to_string(MaxAnzahl) + ")";
         break;
     case Lesefehler::ZuVieleAtome:
-        text = "mehr als " + std::to_string(MaxAtome) + " Atome mit " + z;
+        text = "mehr als " + std::to_string(MaxAtome) + " Atome";
         break;
     case Lesefehler::KlammerNichtGeschlossen: text = "Klammer " + z + " nicht geschlossen"; break;
     case Lesefehler::KlammerOhneOeffnung: text = "Klammer " + z + " ohne öffnende Klammer"; break;
@@ -348,14 +348,16 @@ std::string lesefehlerText(const FormelFehler& f, std::string_view formel, std::
 }
 
 bool hatErweiterteZeichen(std::string_view formel) {
-    for (std::size_t i = 0; i < formel.size(); ++i) {
-        switch (formel[i]) {
-        case '(': case ')': case '[': case ']': case '{': case '}': case '.': case '*': return true;
-        case '\xC2': if (i + 1 < formel.size() && formel[i + 1] == '\xB7') return true; break;
-        case '\xE2': if (i + 2 < formel.size() && formel[i + 1] == '\x80' && formel[i + 2] == '\xA2') return true; break;
-        default: break;
-        }
-    }
+    // Plain molmasse asks this of every line, so one table look-up per byte.
+    static const auto kandidat = [] {
+        std::array<bool, 256> k{};
+        for (const unsigned char c : std::string_view("()[]{}.*\xC2\xE2")) k[c] = true;
+        return k;
+    }();
+    const auto* p = reinterpret_cast<const unsigned char*>(formel.data());
+    const auto* const ende = p + formel.size();
+    for (; p < ende; ++p)
+        if (kandidat[*p] && ((*p != 0xC2 && *p != 0xE2) || separatorLength(p, ende))) return true;
     return false;
 }
 

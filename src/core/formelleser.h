@@ -40,7 +40,7 @@ enum class Lesefehler : std::uint8_t {
     UnerwartetesZeichen,      // piece: the character
     ZahlOhneBezug,            // a number after a count or after an opening bracket; piece: the number
     ZahlZuGross,              // piece: the number
-    ZuVieleAtome,             // piece: the count or factor that passed the limit
+    ZuVieleAtome,             // piece: the element, count or bracket where the limit was passed
     KlammerNichtGeschlossen,  // piece: the opening bracket
     KlammerOhneOeffnung,      // piece: the closing bracket
     KlammerFalscheArt,        // piece: the closing bracket; bezug: its opening bracket
