@@ -190,7 +190,7 @@ bool FormelLeser::lies(std::string_view formel) {
                 wert = wert * 10 + (*q - '0');
                 if (wert > MaxAnzahl) {
                     zuGross = true;
-                    wert = MaxAnzahl;  // keeps the product small while the run is skipped
+                    wert = MaxAnzahl;  // keeps wert * 10 in range while the run is skipped
                 }
             }
             const std::size_t laenge = static_cast<std::size_t>(q - p);

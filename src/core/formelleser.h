@@ -29,8 +29,9 @@ namespace tarvik::core {
 // Limits that keep hostile input harmless; each has its own message.
 inline constexpr std::size_t MaxFormelLaenge = std::size_t{1} << 20;  // bytes of one formula
 inline constexpr int MaxKlammerTiefe = 64;                              // brackets inside each other
-inline constexpr std::uint64_t MaxAnzahl = 999'999'999;                 // one count or factor
 inline constexpr std::uint64_t MaxAtome = 1'000'000'000'000'000;        // atoms of one formula (10^15)
+// One count or factor; as large as the atoms, so that every Hill formula reads back.
+inline constexpr std::uint64_t MaxAnzahl = MaxAtome;
 
 enum class Lesefehler : std::uint8_t {
     Keiner,

@@ -142,12 +142,14 @@ INSTANTIATE_TEST_SUITE_P(Formeln, Fehler, ::testing::Values(
                "Zeichen 2: Zahl \"2\" ohne Element oder Klammer davor"},
     FehlerCase{"TwoFactors", "CuSO4·5 5H2O", Lesefehler::ZahlOhneBezug,
                "Zeichen 9: Zahl \"5\" ohne Element oder Klammer davor"},
-    FehlerCase{"CountTooLarge", "H1000000000", Lesefehler::ZahlZuGross,
-               "Zeichen 2: Zahl \"1000000000\" zu groß (höchstens 999999999)"},
-    FehlerCase{"FactorTooLarge", "0000000001000000000H", Lesefehler::ZahlZuGross,
-               "Zeichen 1: Zahl \"0000000001000000000\" zu groß (höchstens 999999999)"},
+    FehlerCase{"CountTooLarge", "H1000000000000001", Lesefehler::ZahlZuGross,
+               "Zeichen 2: Zahl \"1000000000000001\" zu groß (höchstens 1000000000000000)"},
+    FehlerCase{"FactorTooLarge", "000000000000000000099999999999999999H", Lesefehler::ZahlZuGross,
+               "Zeichen 1: Zahl \"000000000000000000099999999999999999\" zu groß (höchstens 1000000000000000)"},
     FehlerCase{"AtomsByGroup", "(H999999999)999999999", Lesefehler::ZuVieleAtome,
                "Zeichen 13: mehr als 1000000000000000 Atome"},
+    FehlerCase{"AtomsByCount", "H1000000000000000H", Lesefehler::ZuVieleAtome,
+               "Zeichen 18: mehr als 1000000000000000 Atome"},
     FehlerCase{"AtomsBySum", "((H1000000)1000000)1000H", Lesefehler::ZuVieleAtome,
                "Zeichen 24: mehr als 1000000000000000 Atome"},
     FehlerCase{"AtomsByFactor", "2(H999999999)999999", Lesefehler::ZuVieleAtome,
@@ -167,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Formeln, Fehler, ::testing::Values(
 
 TEST(FormelLeser, LimitsAreInclusive) {
     FormelLeser leser;
-    EXPECT_TRUE(leser.lies("H999999999"));
+    EXPECT_TRUE(leser.lies("H1000000000000000"));
     EXPECT_TRUE(leser.lies("((H1000000)1000000)1000"));
     EXPECT_EQ(leser.vorkommen().at(0).anzahl, MaxAtome);
     EXPECT_TRUE(leser.lies(tief64));
@@ -237,7 +239,7 @@ TEST(FormelLeser, AgreesWithTheWindowOnRandomFormulas) {
             case 3: case 4: f += std::to_string(zufall(10)); break;
             case 5: f += std::to_string(zufall(1000)); break;
             case 6: f += std::string(zufall(3), '0') + std::to_string(zufall(100)); break;
-            default: f += std::to_string(rng() % (MaxAnzahl + 1)); break;
+            default: f += std::to_string(((std::uint64_t{rng()} << 32) | rng()) % (std::uint64_t{1} << zufall(47))); break;
             }
             f += zwischen[zufall(9)];
         }

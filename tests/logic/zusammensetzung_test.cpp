@@ -156,4 +156,14 @@ TEST(Zusammensetzung, HillFormulaReadsBackToTheSameAtoms) {
     }
 }
 
+TEST(Zusammensetzung, HillFormulaWithTheLargestCountsReadsBack) {
+    core::FormelLeser leser;
+    ASSERT_TRUE(leser.lies("((H1000000)1000000)999·(O1000)999999999"));
+    const auto z = molcalc::zusammensetzung(leser);
+    ASSERT_TRUE(z.has_value());
+    EXPECT_EQ(z->hill, "H999000000000000O999999999000");
+    ASSERT_TRUE(leser.lies(z->hill));
+    EXPECT_EQ(molcalc::zusammensetzung(leser)->hill, z->hill);
+}
+
 }  // namespace
