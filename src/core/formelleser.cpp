@@ -94,7 +94,7 @@ bool addiere(std::uint64_t& summe, std::uint64_t menge, std::uint64_t faktor) {
 
 }  // namespace
 
-bool FormelLeser::fehler(Lesefehler art, std::size_t position, std::size_t laenge, std::size_t bezug) {
+bool FormelLeser::lehneAb(Lesefehler art, std::size_t position, std::size_t laenge, std::size_t bezug) {
     fehler_ = FormelFehler{art, position, laenge, bezug};
     schritte_.clear();
     vorkommen_.clear();
@@ -107,7 +107,7 @@ bool FormelLeser::lies(std::string_view formel) {
     schritte_.clear();
     vorkommen_.clear();
     molmasse_ = 0.0f;
-    if (formel.size() > MaxFormelLaenge) return fehler(Lesefehler::ZuLang, 0, 0);
+    if (formel.size() > MaxFormelLaenge) return lehneAb(Lesefehler::ZuLang, 0, 0);
 
     const Elemente& tabelle = elemente();
     const auto* const anfang = reinterpret_cast<const unsigned char*>(formel.data());
@@ -140,18 +140,16 @@ bool FormelLeser::lies(std::string_view formel) {
     // to the enclosing group or to the formula.
     auto abschliessen = [&](std::uint64_t anzahl, std::size_t position, std::size_t laenge) {
         if (wartet == Wartet::Nichts) return true;
+        schritte_[wartetSchritt].anzahl = anzahl;
         std::uint64_t menge = anzahl;
-        if (wartet == Wartet::Atom) {
-            schritte_[wartetSchritt].anzahl = anzahl;
-        } else {
-            schritte_[wartetSchritt].anzahl = anzahl;
+        if (wartet == Wartet::Gruppe) {
             menge = 0;
-            if (!addiere(menge, wartetMenge, anzahl)) return fehler(Lesefehler::ZuVieleAtome, position, laenge);
+            if (!addiere(menge, wartetMenge, anzahl)) return lehneAb(Lesefehler::ZuVieleAtome, position, laenge);
         }
         wartet = Wartet::Nichts;
         const bool gut = tiefe > 0 ? addiere(offen[static_cast<std::size_t>(tiefe - 1)].summe, menge, 1)
                                    : addiere(gesamt, menge, teilFaktor);
-        return gut || fehler(Lesefehler::ZuVieleAtome, position, laenge);
+        return gut || lehneAb(Lesefehler::ZuVieleAtome, position, laenge);
     };
     auto teilEnde = [&]() {
         if (teilHatFaktor && teilFaktor != 1) schritte_.push_back({Schritt::Zu, 0, 0});
@@ -171,7 +169,7 @@ bool FormelLeser::lies(std::string_view formel) {
             while (q < ende && isSmall(*q)) ++q;
             const std::string_view s(formel.data() + pos, static_cast<std::size_t>(q - p));
             const std::int16_t a = s.size() <= 3 ? tabelle.suche(s) : KeinAtom;
-            if (a == KeinAtom) return fehler(Lesefehler::UnbekanntesElement, pos, s.size());
+            if (a == KeinAtom) return lehneAb(Lesefehler::UnbekanntesElement, pos, s.size());
             wartet = Wartet::Atom;
             wartetSchritt = schritte_.size();
             wartetPosition = pos;
@@ -194,7 +192,7 @@ bool FormelLeser::lies(std::string_view formel) {
                 }
             }
             const std::size_t laenge = static_cast<std::size_t>(q - p);
-            if (zuGross) return fehler(Lesefehler::ZahlZuGross, pos, laenge);
+            if (zuGross) return lehneAb(Lesefehler::ZahlZuGross, pos, laenge);
             if (wartet != Wartet::Nichts) {
                 if (!abschliessen(wert, pos, laenge)) return false;
             } else if (teilLeer && !teilHatFaktor && tiefe == 0) {
@@ -202,7 +200,7 @@ bool FormelLeser::lies(std::string_view formel) {
                 teilFaktor = wert;
                 if (wert != 1) schritte_.push_back({Schritt::Auf, 0, wert});
             } else {
-                return fehler(Lesefehler::ZahlOhneBezug, pos, laenge);
+                return lehneAb(Lesefehler::ZahlOhneBezug, pos, laenge);
             }
             nachAuf = false;
             p = q;
@@ -210,7 +208,7 @@ bool FormelLeser::lies(std::string_view formel) {
         }
         if (isOpening(c)) {
             if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
-            if (tiefe == MaxKlammerTiefe) return fehler(Lesefehler::ZuTief, pos, 1);
+            if (tiefe == MaxKlammerTiefe) return lehneAb(Lesefehler::ZuTief, pos, 1);
             offen[static_cast<std::size_t>(tiefe++)] = Gruppe{schritte_.size(), pos, 0};
             schritte_.push_back({Schritt::Auf, 0, 1});
             teilLeer = false;
@@ -219,11 +217,11 @@ bool FormelLeser::lies(std::string_view formel) {
             continue;
         }
         if (isClosing(c)) {
-            if (tiefe == 0) return fehler(Lesefehler::KlammerOhneOeffnung, pos, 1);
+            if (tiefe == 0) return lehneAb(Lesefehler::KlammerOhneOeffnung, pos, 1);
             const Gruppe& g = offen[static_cast<std::size_t>(tiefe - 1)];
             if (static_cast<unsigned char>(closingOf(anfang[g.position])) != c)
-                return fehler(Lesefehler::KlammerFalscheArt, pos, 1, g.position);
-            if (nachAuf) return fehler(Lesefehler::LeereKlammer, g.position, 1);
+                return lehneAb(Lesefehler::KlammerFalscheArt, pos, 1, g.position);
+            if (nachAuf) return lehneAb(Lesefehler::LeereKlammer, g.position, 1);
             if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
             const Gruppe zu = offen[static_cast<std::size_t>(--tiefe)];
             schritte_.push_back({Schritt::Zu, 0, 0});
@@ -236,8 +234,8 @@ bool FormelLeser::lies(std::string_view formel) {
             continue;
         }
         if (const std::size_t t = separatorLength(p, ende)) {
-            if (tiefe > 0) return fehler(Lesefehler::TrennerInKlammer, pos, t, offen[static_cast<std::size_t>(tiefe - 1)].position);
-            if (teilLeer) return fehler(Lesefehler::TeilFehlt, pos, t);
+            if (tiefe > 0) return lehneAb(Lesefehler::TrennerInKlammer, pos, t, offen[static_cast<std::size_t>(tiefe - 1)].position);
+            if (teilLeer) return lehneAb(Lesefehler::TeilFehlt, pos, t);
             if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
             teilEnde();
             teilFaktor = 1;
@@ -252,12 +250,12 @@ bool FormelLeser::lies(std::string_view formel) {
             // a letter: "(C2H4)n", "CuSO4·xH2O".
             const bool zahlStelle = wartet == Wartet::Gruppe ||
                                     (teilLeer && !teilHatFaktor && !ersterTeil);
-            return fehler(zahlStelle ? Lesefehler::ZahlErwartet : Lesefehler::Kleinbuchstabe, pos, 1);
+            return lehneAb(zahlStelle ? Lesefehler::ZahlErwartet : Lesefehler::Kleinbuchstabe, pos, 1);
         }
-        return fehler(Lesefehler::UnerwartetesZeichen, pos, characterLength(p, ende));
+        return lehneAb(Lesefehler::UnerwartetesZeichen, pos, characterLength(p, ende));
     }
-    if (tiefe > 0) return fehler(Lesefehler::KlammerNichtGeschlossen, offen[static_cast<std::size_t>(tiefe - 1)].position, 1);
-    if (teilLeer && (teilHatFaktor || !ersterTeil)) return fehler(Lesefehler::TeilFehlt, formel.size(), 0);
+    if (tiefe > 0) return lehneAb(Lesefehler::KlammerNichtGeschlossen, offen[static_cast<std::size_t>(tiefe - 1)].position, 1);
+    if (teilLeer && (teilHatFaktor || !ersterTeil)) return lehneAb(Lesefehler::TeilFehlt, formel.size(), 0);
     if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
     teilEnde();
     return summiere();

@@ -91,7 +91,7 @@ private:
         std::int16_t atom;     // Atom: table index
         std::uint64_t anzahl;  // Atom: its count; Auf: the group's count or the part's factor
     };
-    bool fehler(Lesefehler art, std::size_t position, std::size_t laenge, std::size_t bezug = 0);
+    bool lehneAb(Lesefehler art, std::size_t position, std::size_t laenge, std::size_t bezug = 0);
     bool summiere();
 
     std::vector<Schritt> schritte_;
