@@ -11,6 +11,7 @@
 #include "core/formelleser.h"
 #include "core/molmasse.h"
 #include "core/zahltext.h"
+#include "molcalc/molmassenergebnis.h"
 #include "molcalc/zusammensetzung.h"
 
 namespace {
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::size_t erstes = formel.find_first_not_of(" -");
     if (nurFensterZeichen(formel) && !dreiBuchstaben && (erstes == std::string::npos || (formel[erstes] >= 'A' && formel[erstes] <= 'Z'))) {
         std::string fenster = formel;
-        pruefe(core::molmasseText(fenster) == core::blankSignedText(m1));
+        pruefe(molcalc::ergebnisText(molcalc::molmasseBerechnen(fenster)) == core::blankSignedText(m1));
     }
 
     const auto z = molcalc::zusammensetzung(leser);

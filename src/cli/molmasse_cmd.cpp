@@ -11,6 +11,7 @@
 #include "core/molmasse.h"
 #include "core/zahltext.h"
 #include "molcalc/atomtabelle.h"
+#include "molcalc/molmassenergebnis.h"
 
 namespace tarvik::cli {
 
@@ -26,15 +27,13 @@ bool appendResult(std::string& out, std::string& formel, std::int64_t zeile) {
     std::string original;
     const bool hinweis = core::hatErweiterteZeichen(formel);
     if (hinweis) original = formel;
-    int16_t fehler = 0;
-    const float m = core::FuMolmasse(formel, fehler);
-    if (fehler) out += core::UnzulaessigeEingabe;
-    else core::appendBlankSignedText(out, m);
+    const molcalc::Molmassenergebnis e = molcalc::molmasseBerechnen(formel);
+    molcalc::appendErgebnisText(out, e);
     out += '\n';
     if (hinweis)
         meldung("tarvik-rechner: " + (zeile ? "Zeile " + std::to_string(zeile) + ": " : std::string()) +
                 core::fensterHinweis(original, kurzZitat(original, ZitatLaenge), kurzZitat(formel, ZitatLaenge)) + "\n");
-    return fehler == 0;
+    return !e.fehler;
 }
 
 // The same with the extended reading: the reason of a refusal goes to standard error.

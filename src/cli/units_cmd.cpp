@@ -30,7 +30,8 @@ int readQuantity(const std::string& text) {
 }
 
 int wrongQuantity(const std::string& text) {
-    return falscherAufruf("Größe \"" + text + "\" gibt es nicht; Größen sind 1 bis 34.");
+    return falscherAufruf("Größe \"" + text + "\" gibt es nicht; Größen sind 1 bis " +
+                          std::to_string(units::QuantityCount) + ".");
 }
 
 void appendNumber(std::string& out, int n) {

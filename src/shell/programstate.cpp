@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "core/datei.h"
-#include "shell/protokoll.h"
+#include "protocol/protokoll.h"
 
 namespace tarvik::shell {
 
@@ -48,7 +48,7 @@ void MDIForm_LoadState(ProgramState& state, platform::Platform& platform) {
     state.shell.ProjektPfad = sitzungsOrdner;
     state.shell.ProtDatei = "Prot1.TXT";
     state.shell.LetzteSitzung = sitzungsOrdner + core::pathSeparator() + LetzteSitzungName;
-    SchreibProtKopf(state.shell, platform.today());
+    protocol::SchreibProtKopf(state.protocol, platform.today());
 }
 
 }  // namespace tarvik::shell

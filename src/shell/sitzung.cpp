@@ -7,7 +7,9 @@
 
 #include "core/datei.h"
 #include "core/zahltext.h"
-#include "shell/protokoll.h"
+#include "mixture/modi.h"
+#include "protocol/protokoll.h"
+#include "units/groessen.h"
 
 namespace tarvik::shell {
 
@@ -203,11 +205,6 @@ private:
     LeseFehler& fehler_;
 };
 
-std::string ohneOrdner(const std::string& path) {
-    const std::size_t p = path.find_last_of(std::string("/\\") + core::pathSeparator());
-    return p == std::string::npos ? path : path.substr(p + 1);
-}
-
 platform::FileDialogOptions sitzungsDialog(const ProgramState& state, const char* titel) {
     platform::FileDialogOptions o;
     o.title = titel;
@@ -221,10 +218,9 @@ platform::FileDialogOptions sitzungsDialog(const ProgramState& state, const char
 
 std::optional<std::string> gewaehlt(ProgramState& state, std::optional<std::string> path) {
     if (!path || path->empty()) return std::nullopt;
-    if (ohneOrdner(*path).find('.') == std::string::npos) *path += ".TVK";
+    if (core::dateiTeil(*path).find('.') == std::string_view::npos) *path += ".TVK";
     state.shell.ProjektDatei = *path;
-    const std::size_t p = path->find_last_of(std::string("/\\") + core::pathSeparator());
-    state.shell.ProjektPfad = p == std::string::npos ? std::string() : path->substr(0, p + 1);
+    state.shell.ProjektPfad = std::string(core::ordnerTeil(*path));
     return path;
 }
 
@@ -252,7 +248,7 @@ std::string writeZahl(float value) {
 std::string sitzungText(ProgramState& state, const platform::Datum& heute) {
     const mixture::MixtureState& m = state.mixture;
     const std::string crlf = "\r\n";
-    std::string s = datumText(heute) + crlf;
+    std::string s = protocol::datumText(heute) + crlf;
     s += printZahl(m.Kompzahl) + crlf;
     s += printZahl(m.Probevolumen) + crlf;
     s += printZahl(m.ProzentModus ? -1 : 0) + crlf;
@@ -281,7 +277,7 @@ std::optional<Sitzung> leseSitzung(std::string_view bytes, LeseFehler& fehler) {
     if (!r.zahl(s.Probevolumen, "das Probevolumen")) return std::nullopt;
     if (!r.zahl(v, "die Prozent-Option")) return std::nullopt;
     s.ProzentModus = v == -1.0;
-    if (!r.ganzzahl(s.KonzModus, "der Mischungsmodus", 0, 5)) return std::nullopt;
+    if (!r.ganzzahl(s.KonzModus, "der Mischungsmodus", 0, mixture::ModusZahl)) return std::nullopt;
     for (int i = 1; i <= s.Kompzahl; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const std::string n = " der Komponente " + std::to_string(i);
@@ -293,7 +289,7 @@ std::optional<Sitzung> leseSitzung(std::string_view bytes, LeseFehler& fehler) {
         for (int reserve = 0; reserve < 4; ++reserve)
             if (!r.zahl(v, "ein reservierter Wert" + n)) return std::nullopt;
     }
-    if (!r.ganzzahl(s.AktGroesse, "die Größe der Einheitenumrechnung", 1, 34)) return std::nullopt;
+    if (!r.ganzzahl(s.AktGroesse, "die Größe der Einheitenumrechnung", 1, units::QuantityCount)) return std::nullopt;
     if (!r.text(s.MolFormel, "die Formel des Molmasse-Rechners")) return std::nullopt;
     // The single blank that stands for an empty formula reads back as empty.
     const std::size_t first = s.MolFormel.find_first_not_of(' ');

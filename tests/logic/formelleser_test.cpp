@@ -10,6 +10,7 @@
 #include "core/formelleser.h"
 #include "core/molmasse.h"
 #include "core/zahltext.h"
+#include "molcalc/molmassenergebnis.h"
 
 using namespace tarvik::core;
 
@@ -22,7 +23,7 @@ std::string erweitert(std::string_view formel) {
 }
 
 // The text the window shows for `formel`.
-std::string fenster(std::string formel) { return molmasseText(formel); }
+std::string fenster(std::string formel) { return tarvik::molcalc::ergebnisText(tarvik::molcalc::molmasseBerechnen(formel)); }
 
 struct GleichCase {
     const char* name;

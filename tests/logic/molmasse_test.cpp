@@ -87,8 +87,4 @@ TEST(Molmasse, TextHelpers) {
     EXPECT_EQ(FuLoescheZeichen("abcdef", 2, 3), "aef");
     EXPECT_EQ(FuLoescheZeichen("abcdef", 5, 10), "abcd");
     EXPECT_EQ(FuLoescheZeichen("abc", 4, 1), "abc");
-    std::string formel = "BR";
-    EXPECT_EQ(molmasseText(formel), "Unzulässige Eingabe");
-    formel = "Br";
-    EXPECT_EQ(molmasseText(formel), " 79.904");
 }
