@@ -118,7 +118,7 @@ bool FormelLeser::lies(std::string_view formel) {
         std::size_t position;
         std::uint64_t summe;  // atoms inside so far, with their own counts
     };
-    std::array<Gruppe, MaxKlammerTiefe> offen{};
+    std::array<Gruppe, MaxKlammerTiefe> offen;  // not cleared: only entries below tiefe are read
     int tiefe = 0;
 
     // The part: its factor multiplies every atom count at the top level while it lasts.
@@ -265,7 +265,7 @@ bool FormelLeser::summiere() {
     const Elemente& tabelle = elemente();
     // Multipliers of the enclosing groups and of a part's factor; saturated above MaxAtome,
     // which only a group whose atoms all have count 0 can reach.
-    std::array<std::uint64_t, MaxKlammerTiefe + 2> faktor{};
+    std::array<std::uint64_t, MaxKlammerTiefe + 2> faktor;  // not cleared: only faktor[0..tiefe] is read
     std::size_t tiefe = 0;
     faktor[0] = 1;
     float summe = 0.0f;
