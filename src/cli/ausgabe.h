@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/zitat.h"
+
 namespace tarvik::cli {
 
 // Exit status of a failed read or write ("Ein-/Ausgabe fehlgeschlagen").
@@ -29,7 +31,7 @@ int beende(int status);
 
 // Up to `max` bytes of outside text for a message: printable ASCII and UTF-8 kept, control
 // characters and stray bytes written as \xHH, "..." where it was cut.
-std::string kurzZitat(std::string_view text, std::size_t max = 40);
+inline std::string kurzZitat(std::string_view text, std::size_t max = 40) { return core::kurzZitat(text, max); }
 
 // Reads standard input line by line in blocks, in memory bounded by the line limit. A line
 // ends at LF, CR LF or a lone CR (as the session reader takes them); the last line needs no

@@ -77,7 +77,8 @@ int ausgeben(mixture::MixtureState& state, const mixture::MischungsEingabe& e) {
         meldung(text);
     }
     schreibe(r.Ausgabe);
-    return r.berechnet ? 0 : 1;
+    // A result that is no number is printed as the window shows it, but is no success.
+    return r.berechnet && r.endlich ? 0 : 1;
 }
 
 // mischung --sitzung DATEI [--molmassen] VORGABE...: the components, mode, percent option and
@@ -99,17 +100,16 @@ int ausSitzung(const Args& args) {
     }
 
     std::string fehler;
-    const auto bytes = core::readWholeFile(datei, fehler);
-    shell::LeseFehler lesefehler;
-    const auto sitzung = bytes ? shell::leseSitzung(*bytes, lesefehler) : std::nullopt;
+    const auto sitzung = shell::ladeSitzung(datei, fehler);
     if (!sitzung) {
-        const std::string text = std::string(shell::LadenFehlerTitel) + ": " +
-                                 (bytes ? lesefehler.beschreibung : fehler) + "\n";
-        meldung(text);
+        meldung(std::string(shell::LadenFehlerTitel) + ": " + fehler + "\n");
         return 1;
     }
-    if (sitzung->KonzModus < 1 || sitzung->KonzModus > 5)
-        return falscherAufruf("die Sitzung hat keinen Mischungsmodus (1 bis 5) gewählt.");
+    // The call was right; the file holds no calculation to run.
+    if (sitzung->KonzModus < 1 || sitzung->KonzModus > 5) {
+        meldung("tarvik-rechner: die Sitzung hat keinen Mischungsmodus (1 bis 5) gewählt.\n");
+        return 1;
+    }
     const std::size_t n = static_cast<std::size_t>(sitzung->Kompzahl);
     // The last component shows the remainder, except when masses are weighed in (mode 3).
     const std::size_t erwartet = sitzung->KonzModus == 3 ? n : n - 1;

@@ -1,4 +1,5 @@
 // tarvik-rechner molmasse and atomtabelle.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,14 +14,15 @@ namespace tarvik::cli {
 
 namespace {
 
-// Appends the result line for one formula; returns false when it was rejected.
+// Appends the result line for one formula; returns false when it was rejected or the mass is
+// no finite number (printed as "Überlauf", as the window shows it).
 bool appendResult(std::string& out, std::string& formel) {
     int16_t fehler = 0;
     const float m = core::FuMolmasse(formel, fehler);
     if (fehler) out += core::UnzulaessigeEingabe;
     else core::appendBlankSignedText(out, m);
     out += '\n';
-    return fehler == 0;
+    return fehler == 0 && std::isfinite(m);
 }
 
 // One formula per line from standard input, read in blocks so that any number of lines runs

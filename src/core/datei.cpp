@@ -250,7 +250,7 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& e
         return std::nullopt;
     }
     auto zuGross = [&] {
-        error = "Die Datei ist zu groß (mehr als " + std::to_string(maxBytes) + " Bytes): " + path;
+        error = "Die Datei ist größer als " + std::to_string(maxBytes) + " Bytes: " + path;
         ::close(fd);
         return std::nullopt;
     };

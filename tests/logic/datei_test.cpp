@@ -188,7 +188,7 @@ TEST(ReadWholeFile, RefusesWhatIsNoRegularFileOrTooLargeBeforeReading) {
         {dir / "ordner", 1000, "Der Pfad ist ein Ordner: " + (dir / "ordner")},
         {"/dev/zero", 1000, "Keine gewöhnliche Datei, sondern ein Gerät: /dev/zero"},
         {dir / "schleife", 1000, "Zu viele symbolische Verknüpfungen (eine Schleife?): " + (dir / "schleife")},
-        {dir / "gross", 1000, "Die Datei ist zu groß (mehr als 1000 Bytes): " + (dir / "gross")},
+        {dir / "gross", 1000, "Die Datei ist größer als 1000 Bytes: " + (dir / "gross")},
     };
     for (const Fall& f : faelle) {
         std::string error;
