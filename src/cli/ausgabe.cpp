@@ -17,6 +17,7 @@ namespace {
           : err == EPIPE  ? "der Empfänger hat die Verbindung geschlossen"
           : err == EBADF  ? "der Kanal ist geschlossen"
           : err == EIO    ? "Ein-/Ausgabefehler"
+          : err == EISDIR ? "der Kanal ist ein Ordner"
                           : "Fehlernummer " + std::to_string(err);
     text += ".\n";
     meldung(text);
@@ -38,6 +39,8 @@ void meldung(std::string_view text) {
 int beende(int status) {
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) abbruch("Ausgabe", errno);
+    // Some file systems report a failed write only when the file is closed.
+    if (std::fclose(stdout) != 0) abbruch("Ausgabe", errno);
     return status;
 }
 

@@ -24,7 +24,8 @@ constexpr std::size_t MaxFormelZeile = std::size_t{1} << 20;
 void schreibe(std::string_view text);
 // Writes to standard error (a failure there cannot be reported anywhere).
 void meldung(std::string_view text);
-// Flushes standard output and returns `status`, or 3 (with the message) when the flush fails.
+// Flushes and closes standard output and returns `status`; ends with 3 (and the message) when
+// either fails. Nothing may be written to standard output afterwards.
 int beende(int status);
 // Prints "Eingabe fehlgeschlagen: ..." for a failed read of standard input and returns 3.
 [[noreturn]] void eingabeFehlgeschlagen();

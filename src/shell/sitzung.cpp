@@ -8,6 +8,7 @@
 #include "core/datei.h"
 #include "core/zahltext.h"
 #include "core/zitat.h"
+#include "protocol/druckblatt.h"
 #include "shell/protokoll.h"
 
 namespace tarvik::shell {
@@ -363,6 +364,14 @@ bool SaveProject(ProgramState& state, platform::Platform& platform, const std::s
     }
     if (error.empty()) return true;
     platform.messageBox({platform::Icon::Critical, std::string(SpeichernFehlerTitel), error});
+    return false;
+}
+
+bool SchreibLetztesProtokoll(const ProgramState& state, platform::Platform& platform) {
+    const std::string error =
+        core::writeFileAtomically(state.shell.LetztesProtokoll, protocol::protocolFileBytes(state.shell.ProtText));
+    if (error.empty()) return true;
+    platform.messageBox(protocol::saveFailedMessage(error));
     return false;
 }
 

@@ -68,6 +68,11 @@ void uebernimmSitzung(const Sitzung& sitzung, ProgramState& state);
 // Writes the state to `fil`; a failure is shown as an error message. Returns true on success.
 bool SaveProject(ProgramState& state, platform::Platform& platform, const std::string& fil);
 
+// Writes the protocol text to LetztesProtokoll (beside the last session) as the protocol file
+// holds it, so a slip of Esc does not lose the day's results; called at every exit. A failure
+// is shown with the protocol's save error message. Returns true on success.
+bool SchreibLetztesProtokoll(const ProgramState& state, platform::Platform& platform);
+
 // Reads `fil` and, only when the whole file is sound, stores it into the state and returns the
 // loaded mode (0..5) so the caller can reopen the mixture window. A failure shows the load error
 // message and changes nothing.

@@ -261,6 +261,29 @@ TEST(Sitzung, FailedSaveKeepsThePreviousFileAndSaysWhy) {
     EXPECT_NE(platform.messages[0].text.find("/nonexistent-folder/x.TVK"), std::string::npos);
 }
 
+// The protocol's copy at exit: the bytes of the protocol file, replaced whole each time; a
+// failure is said with the protocol's own message.
+TEST(Sitzung, LastProtocolIsWrittenAsTheProtocolFile) {
+    test::RecordingPlatform platform;
+    shell::ProgramState state;
+    state.shell.LetztesProtokoll = tempFile("TARVIKLASTPROTOKOLL.TXT");
+    state.shell.ProtText = "\r\n        Tarvik-Protokoll vom  06.12.26\r\n        Größe\r\n";
+    writeBytes(state.shell.LetztesProtokoll, std::string(100000, 'x'));
+    ASSERT_TRUE(shell::SchreibLetztesProtokoll(state, platform));
+    std::string error;
+    EXPECT_EQ(core::readWholeFile(state.shell.LetztesProtokoll, error).value_or(""),
+              "\r\n        Tarvik-Protokoll vom  06.12.26\r\n        Gr\xF6\xDF" "e\r\n\r\n");
+    EXPECT_TRUE(platform.messages.empty());
+    std::remove(state.shell.LetztesProtokoll.c_str());
+
+    state.shell.LetztesProtokoll = "/nonexistent-folder/TARVIKLASTPROTOKOLL.TXT";
+    EXPECT_FALSE(shell::SchreibLetztesProtokoll(state, platform));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(platform.messages[0].title, "Fehler beim Abspeichern des Protokolls");
+    EXPECT_EQ(platform.messages[0].text, "Datei oder Ordner nicht gefunden: /nonexistent-folder/TARVIKLASTPROTOKOLL.TXT");
+}
+
 TEST(Sitzung, DialogsUpdateFileAndFolderAndAddTheExtension) {
     test::RecordingPlatform platform;
     shell::ProgramState state;
