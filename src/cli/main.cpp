@@ -83,5 +83,5 @@ int main(int argc, char** argv) {
     const Args args(argv + 2, argv + argc);
     for (const Befehl& b : Befehle)
         if (befehl == b.name) return beende(b.run(args));
-    return falscherAufruf("unbekannter Befehl \"" + befehl + "\".");
+    return falscherAufruf("unbekannter Befehl \"" + kurzZitat(befehl) + "\".");
 }

@@ -39,7 +39,7 @@ std::optional<std::string> lies(const Args& args, mixture::MischungsEingabe& e) 
             if (modusGesehen) return "--modus ist mehrfach angegeben.";
             if (k + 1 >= args.size()) return "--modus erwartet eine Zahl von 1 bis 5.";
             const auto m = ganzeZahl(args[++k]);
-            if (!m || *m < 1 || *m > 5) return "--modus erwartet eine Zahl von 1 bis 5, nicht \"" + args[k] + "\".";
+            if (!m || *m < 1 || *m > 5) return "--modus erwartet eine Zahl von 1 bis 5, nicht \"" + kurzZitat(args[k]) + "\".";
             e.KonzModus = static_cast<int16_t>(*m);
             modusGesehen = true;
         } else if (a == "--anteile") {
@@ -61,7 +61,7 @@ std::optional<std::string> lies(const Args& args, mixture::MischungsEingabe& e) 
                 return "höchstens 6 Komponenten (--stoff) sind möglich.";
             e.Stoffe.push_back(std::move(s));
         } else {
-            return "unbekannte Angabe \"" + a + "\" für mischung.";
+            return "unbekannte Angabe \"" + kurzZitat(a) + "\" für mischung.";
         }
     }
     if (!modusGesehen) return "mischung braucht --modus (1 bis 5).";
@@ -93,7 +93,7 @@ int ausSitzung(const Args& args) {
             if (molmassen) return falscherAufruf("--molmassen ist mehrfach angegeben.");
             molmassen = true;
         } else if (istOption(args[k])) {
-            return falscherAufruf("unbekannte Angabe \"" + args[k] + "\" für mischung --sitzung.");
+            return falscherAufruf("unbekannte Angabe \"" + kurzZitat(args[k]) + "\" für mischung --sitzung.");
         } else {
             vorgaben.push_back(args[k]);
         }

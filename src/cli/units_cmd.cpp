@@ -30,7 +30,7 @@ int readQuantity(const std::string& text) {
 }
 
 int wrongQuantity(const std::string& text) {
-    return falscherAufruf("Größe \"" + text + "\" gibt es nicht; Größen sind 1 bis 34.");
+    return falscherAufruf("Größe \"" + kurzZitat(text) + "\" gibt es nicht; Größen sind 1 bis 34.");
 }
 
 void appendNumber(std::string& out, int n) {
@@ -77,7 +77,7 @@ int umrechnen(const Args& args) {
     const int n = units::unitCount(q);
     const int s = readIndex(args[1]);
     if (s < 1 || s > n) {
-        std::string message = "Einheit \"" + args[1] + "\" gibt es bei Größe ";
+        std::string message = "Einheit \"" + kurzZitat(args[1]) + "\" gibt es bei Größe ";
         appendNumber(message, q);
         message += " nicht; Einheiten sind 1 bis ";
         appendNumber(message, n);

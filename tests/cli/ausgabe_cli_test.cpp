@@ -179,3 +179,29 @@ TEST(CliAusgabe, EndlessLineIsRefusedInBoundedMemory) {
 }
 
 }  // namespace
+
+namespace {
+
+// Arguments a message repeats come short and escaped: no ESC sequence reaches the terminal.
+TEST(CliAusgabe, ArgumentsInMessagesAreShortAndEscaped) {
+    const std::string boese = "\x1B]0;weg\x07\x1B[2J" + std::string(5000, 'x');
+    const std::vector<std::vector<std::string>> aufrufe = {
+        {boese},
+        {"einheiten", boese},
+        {"umrechnen", "5", boese, "1"},
+        {"mischung", "--modus", boese},
+        {"mischung", boese},
+        {"mischung", "--sitzung", Session, "--a" + boese},
+    };
+    for (const auto& args : aufrufe) {
+        const CliResult r = runCli(args);
+        EXPECT_EQ(r.status, 2);
+        const std::string ersteZeile = r.err.substr(0, r.err.find('\n'));
+        EXPECT_EQ(r.err.find('\x1B'), std::string::npos) << ersteZeile;
+        EXPECT_EQ(r.err.find('\x07'), std::string::npos) << ersteZeile;
+        EXPECT_NE(ersteZeile.find("\\x1B]0;weg\\x07\\x1B[2Jxxxx"), std::string::npos) << ersteZeile;
+        EXPECT_LT(ersteZeile.size(), 140u) << ersteZeile;
+    }
+}
+
+}  // namespace
