@@ -42,8 +42,8 @@ constexpr const char* Verwendung =
     "                         (Modus 3: 1..n). Die Datei wird nicht geschrieben.\n"
     "  --help                 diese Hilfe\n"
     "\n"
-    "Exit-Status: 0 erledigt, 1 ein Ergebnis wurde verweigert, 2 falscher Aufruf,\n"
-    "3 Ein-/Ausgabe fehlgeschlagen.\n";
+    "Exit-Status: 0 erledigt, 1 ein Ergebnis wurde verweigert oder ist keine Zahl (\"Überlauf\",\n"
+    "\"undefiniert\"), 2 falscher Aufruf, 3 Ein-/Ausgabe fehlgeschlagen.\n";
 
 struct Befehl {
     const char* name;
