@@ -7,7 +7,7 @@
 #include "mixture/mischungslauf.h"
 #include "mixture/textmaske.h"
 #include "shell/programstate.h"
-#include "shell/protokoll.h"
+#include "protocol/protokoll.h"
 
 namespace {
 
@@ -33,15 +33,15 @@ void BM_Berechnen6Komponenten(benchmark::State& st) {
         maske.tippen(Feld::Vorgabe, i, modus == 3 && e.Vorgabe.empty() ? "5" : e.Vorgabe);
     }
     shell::ShellState shell;
-    shell.NeueZeile = std::string(shell::NeueZeileText);
+    protocol.NeueZeile = std::string(shell::NeueZeileText);
     std::size_t bytes = 0;
     for (auto _ : st) {
         // Every round writes the formula lines, the header and the rows.
-        shell.ProtText.clear();
+        protocol.ProtText.clear();
         s.MolmassenNeu = true;
         maske.KopfNeu = true;
         if (!maske.cmdCalc_Click(shell)) st.SkipWithError("calculation refused");
-        bytes += shell.ProtText.size();
+        bytes += protocol.ProtText.size();
     }
     st.SetBytesProcessed(static_cast<int64_t>(bytes));
 }

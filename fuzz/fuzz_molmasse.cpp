@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/molmasse.h"
+#include "molcalc/molmassenergebnis.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string formel(reinterpret_cast<const char*>(data), size);
@@ -14,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (formel.find_first_of("-.") != std::string::npos) std::abort();
     if (!formel.empty() && (formel.front() == ' ' || formel.back() == ' ')) std::abort();
     std::string again = formel;
-    if (tarvik::core::molmasseText(again).empty() || again != formel) std::abort();
+    const auto e = tarvik::molcalc::molmasseBerechnen(again);
+    if (tarvik::molcalc::ergebnisText(e).empty() || again != formel || (e.fehler && e.wert != 0.0f)) std::abort();
     return 0;
 }

@@ -6,7 +6,7 @@
 
 #include "platform/ui/qtplatform.h"
 #include "shell/programstate.h"
-#include "shell/ui/mditarvik.h"
+#include "app/mditarvik.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "core/datei.h"
 #include "mixture/mischungslauf.h"
 #include "mixture/mixturestate.h"
+#include "mixture/modi.h"
 #include "shell/programstate.h"
 #include "shell/sitzung.h"
 
@@ -39,7 +40,7 @@ std::optional<std::string> lies(const Args& args, mixture::MischungsEingabe& e) 
             if (modusGesehen) return "--modus ist mehrfach angegeben.";
             if (k + 1 >= args.size()) return "--modus erwartet eine Zahl von 1 bis 5.";
             const auto m = ganzeZahl(args[++k]);
-            if (!m || *m < 1 || *m > 5) return "--modus erwartet eine Zahl von 1 bis 5, nicht \"" + kurzZitat(args[k]) + "\".";
+            if (!m || *m != static_cast<int16_t>(*m) || !mixture::istModus(static_cast<int16_t>(*m))) return "--modus erwartet eine Zahl von 1 bis 5, nicht \"" + kurzZitat(args[k]) + "\".";
             e.KonzModus = static_cast<int16_t>(*m);
             modusGesehen = true;
         } else if (a == "--anteile") {
@@ -106,13 +107,13 @@ int ausSitzung(const Args& args) {
         return 1;
     }
     // The call was right; the file holds no calculation to run.
-    if (sitzung->KonzModus < 1 || sitzung->KonzModus > 5) {
+    if (!mixture::istModus(sitzung->KonzModus)) {
         meldung("tarvik-rechner: die Sitzung hat keinen Mischungsmodus (1 bis 5) gewählt.\n");
         return 1;
     }
     const std::size_t n = static_cast<std::size_t>(sitzung->Kompzahl);
-    // The last component shows the remainder, except when masses are weighed in (mode 3).
-    const std::size_t erwartet = sitzung->KonzModus == 3 ? n : n - 1;
+    // The last component shows the remainder, except when masses are weighed in.
+    const std::size_t erwartet = mixture::hatRest(sitzung->KonzModus) ? n - 1 : n;
     if (vorgaben.size() != erwartet)
         return falscherAufruf("die Sitzung hat " + std::to_string(n) + " Komponenten: es werden " +
                               std::to_string(erwartet) + " Vorgaben erwartet, nicht " +

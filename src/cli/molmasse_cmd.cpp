@@ -9,6 +9,7 @@
 #include "core/molmasse.h"
 #include "core/zahltext.h"
 #include "molcalc/atomtabelle.h"
+#include "molcalc/molmassenergebnis.h"
 
 namespace tarvik::cli {
 
@@ -17,12 +18,10 @@ namespace {
 // Appends the result line for one formula; returns false when it was rejected or the mass is
 // no finite number (printed as "Überlauf", as the window shows it).
 bool appendResult(std::string& out, std::string& formel) {
-    int16_t fehler = 0;
-    const float m = core::FuMolmasse(formel, fehler);
-    if (fehler) out += core::UnzulaessigeEingabe;
-    else core::appendBlankSignedText(out, m);
+    const molcalc::Molmassenergebnis e = molcalc::molmasseBerechnen(formel);
+    molcalc::appendErgebnisText(out, e);
     out += '\n';
-    return fehler == 0 && std::isfinite(m);
+    return !e.fehler && std::isfinite(e.wert);
 }
 
 // One formula per line from standard input, read in blocks so that any number of lines runs

@@ -166,6 +166,11 @@ std::string mitLf(std::string_view text) {
     return out;
 }
 
+std::size_t ordnerLaenge(std::string_view path) {
+    const std::size_t p = path.find_last_of(std::string_view("/\\"));
+    return p == std::string_view::npos ? 0 : p + 1;
+}
+
 char pathSeparator() {
 #ifdef _WIN32
     return '\\';

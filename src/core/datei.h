@@ -37,4 +37,11 @@ std::string mitLf(std::string_view text);
 // The platform's path separator ("\" where the program first ran, "/" here).
 char pathSeparator();
 
+// Where the folder part of a path ends: the index after its last "/" or "\" (sessions and
+// dialogs may carry either), 0 for a bare file name.
+std::size_t ordnerLaenge(std::string_view path);
+// The folder with its final separator ("" for a bare name), and the file name after it.
+inline std::string_view ordnerTeil(std::string_view path) { return path.substr(0, ordnerLaenge(path)); }
+inline std::string_view dateiTeil(std::string_view path) { return path.substr(ordnerLaenge(path)); }
+
 }  // namespace tarvik::core

@@ -148,10 +148,4 @@ float FuMolmasse(std::string& Formel, int16_t& Fehler) {
     return sum;
 }
 
-std::string molmasseText(std::string& Formel) {
-    int16_t fehler = 0;
-    const float m = FuMolmasse(Formel, fehler);
-    return fehler ? std::string(UnzulaessigeEingabe) : blankSignedText(m);
-}
-
 }  // namespace tarvik::core

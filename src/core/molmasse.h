@@ -29,8 +29,4 @@ std::string FuLoescheZeichen(std::string_view text, std::size_t position, std::s
 // Text shown in a result field for a rejected formula.
 inline constexpr std::string_view UnzulaessigeEingabe = "Unzulässige Eingabe";
 
-// The text a result field shows for `Formel`: the blank-signed molar mass, or
-// "Unzulässige Eingabe". Normalises `Formel` like FuMolmasse.
-std::string molmasseText(std::string& Formel);
-
 }  // namespace tarvik::core

@@ -110,6 +110,18 @@ float toSingle(double value) {
     return static_cast<float>(value);
 }
 
+void rundeZiffern(char* digits, int keep, bool aufrunden, int& exponent) {
+    if (!aufrunden) return;
+    int i = keep - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+        ++digits[i];
+        return;
+    }
+    digits[0] = '1';
+    ++exponent;
+}
+
 SignificantDigits roundSignificantReference(float value, int places) {
     SignificantDigits r;
     r.negative = std::signbit(value);
@@ -148,18 +160,9 @@ SignificantDigits roundSignificantReference(float value, int places) {
     if (tie) {
         // Half away from zero: drop the 5 and round the rest up.
         r.exponent = exponentOf(longText);
-        int n = longCount - 1;
-        std::memcpy(r.digits, longDigits, static_cast<std::size_t>(n));
-        int i = n - 1;
-        while (i >= 0 && r.digits[i] == '9') r.digits[i--] = '0';
-        if (i >= 0) {
-            ++r.digits[i];
-        } else {
-            r.digits[0] = '1';
-            for (int k = 1; k < n; ++k) r.digits[k] = '0';
-            ++r.exponent;
-        }
-        r.count = n;
+        r.count = longCount - 1;
+        std::memcpy(r.digits, longDigits, static_cast<std::size_t>(r.count));
+        rundeZiffern(r.digits, r.count, true, r.exponent);
     } else {
         r.exponent = exponentOf(shortText);
         r.count = digitsOf(shortText, r.digits);

@@ -31,6 +31,9 @@ struct SignificantDigits {
 SignificantDigits roundSignificant(float value, int places);
 // The same through correctly rounded decimal text; slower, used where integers would overflow.
 SignificantDigits roundSignificantReference(float value, int places);
+// Keeps the first `keep` decimal digits of `digits`, adding one in the last kept place when
+// `aufrunden`; a carry out of the first digit leaves "1" and zeros and raises `exponent`.
+void rundeZiffern(char* digits, int keep, bool aufrunden, int& exponent);
 
 // Text shown for a value that is not finite (after the sign position).
 inline constexpr std::string_view UeberlaufText = "Überlauf";

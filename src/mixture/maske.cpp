@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "core/molmasse.h"
 #include "core/zahltext.h"
 #include "mixture/berechnung.h"
-#include "mixture/mischprotokoll.h"
 #include "mixture/modi.h"
+#include "mixture/protokollzeilen.h"
+#include "molcalc/molmassenergebnis.h"
 
 namespace tarvik::mixture {
 
@@ -17,8 +17,8 @@ std::string zahl(float v) { return core::blankSignedText(v); }
 
 bool gueltig(int16_t i) { return i >= 1 && i <= MaxKomponenten; }
 
-// Reading steps of modes 1, 2, 4 and 5: given fields 1..n-1 as percentages, the sum check
-// (64-bit in mode 1, 32-bit otherwise), the remainder shown in field n, the molar masses.
+// Reading steps of the modes with a remainder: given fields 1..n-1 as percentages, the sum
+// check (in 64 or 32 bits, as the mode says), the remainder shown in field n, the molar masses.
 std::optional<platform::Message> liesAnteile(MixtureState& s, Maske& m, int16_t n, Werte64& anteil) {
     double sum = 0.0;
     for (int16_t i = 1; i < n; ++i) {
@@ -26,7 +26,7 @@ std::optional<platform::Message> liesAnteile(MixtureState& s, Maske& m, int16_t 
         if (!s.ProzentModus) anteil[i] = anteil[i] * 100.0;
         sum += anteil[i];
     }
-    const bool zuGross = s.KonzModus == 1 ? sum > 100.0 : core::toSingle(sum) > 100.0f;
+    const bool zuGross = modus(s.KonzModus).summeIn64Bit ? sum > 100.0 : core::toSingle(sum) > 100.0f;
     if (zuGross) return summeZuGrossMeldung(s.ProzentModus);
     const double rest = 100.0 - sum;
     anteil[n] = rest;
@@ -43,14 +43,15 @@ float inAnzeige(const MixtureState& s, float prozent) {
 std::optional<platform::Message> rechne(MixtureState& s, Maske& m) {
     const int16_t n = kompzahlImBereich(s.Kompzahl);
     Werte64 anteil{};
-    switch (s.KonzModus) {
-        case 1:
-        case 2: {
+    const Rechnung rechnung = modus(s.KonzModus).rechnung;
+    switch (rechnung) {
+        case Rechnung::Massenanteile:
+        case Rechnung::Molanteile: {
             if (auto fehler = liesAnteile(s, m, n, anteil)) return fehler;
-            Werte32& ergebnis = s.KonzModus == 1 ? s.Massenanteil : s.Molanteil;
-            KompArray<double>& vorgabe = s.KonzModus == 1 ? s.VorgabeMolanteil : s.Vorgabe;
-            auto fehler = s.KonzModus == 1 ? BerechneMassenanteile(s, anteil, ergebnis)
-                                           : BerechneMolanteile(s, anteil, ergebnis);
+            const bool ausMol = rechnung == Rechnung::Massenanteile;
+            Werte32& ergebnis = ausMol ? s.Massenanteil : s.Molanteil;
+            KompArray<double>& vorgabe = ausMol ? s.VorgabeMolanteil : s.Vorgabe;
+            auto fehler = ausMol ? BerechneMassenanteile(s, anteil, ergebnis) : BerechneMolanteile(s, anteil, ergebnis);
             if (fehler) return fehler;
             for (int16_t i = 1; i <= n; ++i) {
                 ergebnis[i] = inAnzeige(s, ergebnis[i]);
@@ -59,7 +60,7 @@ std::optional<platform::Message> rechne(MixtureState& s, Maske& m) {
             }
             return std::nullopt;
         }
-        case 3: {
+        case Rechnung::AnteileAusEinwaage: {
             if (!FuIsMolmassenKomplett(s)) return molmassenFehlenMeldung();
             for (int16_t i = 1; i <= n; ++i) anteil[i] = core::leadingNumberValue(m.text(Feld::Vorgabe, i));
             if (auto fehler = BerechneAnteileAusEinwaage(s, anteil, s.Massenanteil, s.Molanteil)) return fehler;
@@ -72,12 +73,12 @@ std::optional<platform::Message> rechne(MixtureState& s, Maske& m) {
             }
             return std::nullopt;
         }
-        case 4:
-        case 5: {
+        case Rechnung::RezepturAusMassenanteilen:
+        case Rechnung::RezepturAusMolanteilen: {
             // The density warning comes before any refusal of the same click.
             PruefeDichten(s, m);
             if (auto fehler = liesAnteile(s, m, n, anteil)) return fehler;
-            auto fehler = s.KonzModus == 4
+            auto fehler = rechnung == Rechnung::RezepturAusMassenanteilen
                          ? BerechneRezepturAusMassenanteilen(s, anteil, s.Massenanteil, s.Molanteil, s.Einwaage,
                                                              s.Teilvolumen)
                          : BerechneRezepturAusMolanteilen(s, anteil, s.Massenanteil, s.Molanteil, s.Einwaage,
@@ -89,8 +90,9 @@ std::optional<platform::Message> rechne(MixtureState& s, Maske& m) {
             }
             return std::nullopt;
         }
-        default: return std::nullopt;
+        case Rechnung::Keine: return std::nullopt;
     }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -130,6 +132,30 @@ void txtKompzahl_Change(MixtureState& s, Maske& m, int value) {
     s.MolmassenNeu = true;
 }
 
+void ladeMaske(MixtureState& s, Maske& m) {
+    s.MolmassenNeu = true;
+    m.KopfNeu = true;
+    // A count outside 2..6 (only a damaged session could bring one) becomes the nearest limit.
+    s.Kompzahl = kompzahlImBereich(s.Kompzahl);
+    m.waehleOption(s.ProzentModus ? 0 : 1);
+    m.zeigeKompzahl(s.Kompzahl);
+    m.baueMaske();
+}
+
+bool nimmtEingabe(const MixtureState& s, Feld feld, int16_t i) {
+    const int16_t n = kompzahlImBereich(s.Kompzahl);
+    switch (feld) {
+        case Feld::Result:
+        case Feld::Result2: return false;
+        case Feld::Volumen: return istRezeptur(s.KonzModus);
+        case Feld::Dichte: return i >= 1 && i <= n && istRezeptur(s.KonzModus);
+        case Feld::Vorgabe: return i >= 1 && i <= letztesVorgabeFeld(s);
+        case Feld::Formel:
+        case Feld::Molmasse: return i >= 1 && i <= n;
+    }
+    return false;
+}
+
 int16_t letztesVorgabeFeld(const MixtureState& s) {
     const int16_t n = kompzahlImBereich(s.Kompzahl);
     return hatRest(s.KonzModus) ? static_cast<int16_t>(n - 1) : n;
@@ -152,7 +178,7 @@ void optProzent_Click(MixtureState& s, Maske& m, int index) {
     s.ProzentModus = index == 0;
     const int16_t n = kompzahlImBereich(s.Kompzahl);
     for (int16_t i = 1; i <= n; ++i) {
-        if (s.KonzModus != 3) m.setText(Feld::Vorgabe, i, " 0");
+        if (hatRest(s.KonzModus)) m.setText(Feld::Vorgabe, i, " 0");
         m.setText(Feld::Result, i, " 0");
         m.setText(Feld::Result2, i, " 0");
     }
@@ -160,16 +186,10 @@ void optProzent_Click(MixtureState& s, Maske& m, int index) {
 
 void molmasseAusFormel(MixtureState& s, Maske& m, int16_t i) {
     if (!gueltig(i) || m.text(Feld::Formel, i).empty()) return;
-    int16_t fehler = 0;
-    s.Molmasse[i] = core::FuMolmasse(s.Formel[i], fehler);
-    if (fehler != 0) {
-        s.Molmasse[i] = 0.0f;
-        m.setMolmasseFehler(i, true);
-        m.setText(Feld::Molmasse, i, std::string(core::UnzulaessigeEingabe));
-    } else {
-        m.setMolmasseFehler(i, false);
-        m.setText(Feld::Molmasse, i, zahl(s.Molmasse[i]));
-    }
+    const molcalc::Molmassenergebnis e = molcalc::molmasseBerechnen(s.Formel[i]);
+    s.Molmasse[i] = e.wert;
+    m.setMolmasseFehler(i, e.fehler);
+    m.setText(Feld::Molmasse, i, molcalc::ergebnisText(e));
 }
 
 void cmdCalcMM_Click(MixtureState& s, Maske& m) {
@@ -192,16 +212,16 @@ void PruefeDichten(MixtureState& s, Maske& m) {
     }
 }
 
-bool cmdCalc_Click(MixtureState& s, shell::ShellState& shell, Maske& m) {
+bool cmdCalc_Click(MixtureState& s, protocol::ProtocolState& prot, Maske& m) {
     if (auto fehler = rechne(s, m)) {
         m.meldung(*fehler);
         return false;
     }
     if (s.MolmassenNeu) {
-        SchreibProtFormeln(s, shell);
+        SchreibProtFormeln(s, prot);
         s.MolmassenNeu = false;
     }
-    SchreibProtTabelle(s, shell, m.KopfNeu);
+    SchreibProtTabelle(s, prot, m.KopfNeu);
     return true;
 }
 

@@ -10,8 +10,8 @@
 #include "mixture/mixturestate.h"
 #include "platform/platform.h"
 
-namespace tarvik::shell {
-struct ShellState;
+namespace tarvik::protocol {
+struct ProtocolState;
 }
 
 namespace tarvik::mixture {
@@ -34,7 +34,22 @@ public:
     virtual void setMolmasseFehler(int16_t i, bool fehler) = 0;
     // A message box with an OK button; returns when the user has closed it.
     virtual void meldung(const platform::Message& message) = 0;
+    // What the load sequence sets: an option button (0 percent, 1 fractions), the spin box,
+    // and the layout pass. Each runs its handlers as the user's action would.
+    virtual void waehleOption(int index) = 0;
+    virtual void zeigeKompzahl(int n) = 0;
+    virtual void baueMaske() = 0;
 };
+
+// The load sequence of the window for the current KonzModus (after its captions are set):
+// flags for a new header and new formula lines, the count within 2..6, the percent option,
+// the count, the layout pass.
+void ladeMaske(MixtureState& s, Maske& m);
+
+// Whether a field takes the user's input: results never, the sample volume and densities
+// only for recipes, the given fields up to the last one that is not the remainder, formula and
+// molar mass for components 1..n.
+bool nimmtEingabe(const MixtureState& s, Feld feld, int16_t i);
 
 // Change handlers: what a changed field text does to the state.
 void txtFormel_Change(MixtureState& s, Maske& m, int16_t i, const std::string& text);
@@ -71,6 +86,6 @@ void PruefeDichten(MixtureState& s, Maske& m);
 // "Berechnen": reads the given fields, checks, computes the current mode, shows the results,
 // and appends formula lines (when MolmassenNeu) and the result table to the protocol.
 // Returns true when the protocol grew; a refusal shows its message and returns false.
-bool cmdCalc_Click(MixtureState& s, shell::ShellState& shell, Maske& m);
+bool cmdCalc_Click(MixtureState& s, protocol::ProtocolState& prot, Maske& m);
 
 }  // namespace tarvik::mixture

@@ -6,8 +6,7 @@
 #include "mixture/berechnung.h"
 #include "mixture/modi.h"
 #include "mixture/textmaske.h"
-#include "shell/programstate.h"
-#include "shell/protokoll.h"
+#include "protocol/protokoll.h"
 
 namespace tarvik::mixture {
 
@@ -47,9 +46,9 @@ MischungsErgebnis mischungRechnen(MixtureState& state, const MischungsEingabe& e
     }
     maske.tippen(Feld::Volumen, 0, e.Volumen);
 
-    shell::ShellState shell;
-    shell.NeueZeile = std::string(shell::NeueZeileText);
-    r.berechnet = maske.cmdCalc_Click(shell);
+    protocol::ProtocolState prot;
+    prot.NeueZeile = std::string(protocol::NeueZeileText);
+    r.berechnet = maske.cmdCalc_Click(prot);
     r.Meldungen = maske.meldungen;
 
     zeile(r, "Molmasse", maske, Feld::Molmasse, n);
@@ -57,9 +56,9 @@ MischungsErgebnis mischungRechnen(MixtureState& state, const MischungsEingabe& e
     zeile(r, "Vorgabe", maske, Feld::Vorgabe, n);
     if (r.berechnet) {
         zeile(r, "Ergebnis", maske, Feld::Result, n);
-        if (state.KonzModus > 2) zeile(r, "Ergebnis2", maske, Feld::Result2, n);
+        if (modus(state.KonzModus).zweiteErgebnisse) zeile(r, "Ergebnis2", maske, Feld::Result2, n);
         r.Ausgabe += '\n';
-        r.Ausgabe += core::mitLf(shell.ProtText);
+        r.Ausgabe += core::mitLf(prot.ProtText);
     }
     return r;
 }

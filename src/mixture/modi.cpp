@@ -1,122 +1,108 @@
-// Mode titles and captions of the mixture window.
+// The table of mixture modes and the captions it yields.
 #include "mixture/modi.h"
 
 namespace tarvik::mixture {
 
 namespace {
 
-constexpr std::string_view Prozent = " (Prozent)";
+using protocol::TabellenArt;
 
-std::string mitProzent(std::string_view text, bool prozentModus) {
-    std::string s(text);
-    if (prozentModus) s += Prozent;
+constexpr std::string_view OhneDichten = "Geben Sie die Summenformeln für alle Mischungskomponenten an.";
+constexpr std::string_view MitDichten =
+    "Geben Sie die Summenformeln und Dichten für alle Mischungskomponenten an.";
+// The sample volume is an extra step before the given values in the recipe modes.
+constexpr std::array<std::string_view, 7> Schritte{"", "1.)", "2.)", "3.)", "3.)", "4.)", "5.)"};
+constexpr std::array<std::string_view, 7> SchritteMitVolumen{"", "1.)", "2.)", "3.)", "4.)", "5.)", "6.)"};
+
+constexpr Modus Modi[] = {
+    {0, 0, "", "", "", OhneDichten, Schritte, {}, {}, false, true, false, false, Rechnung::Keine,
+     TabellenArt::MolZuMasse},
+    {1, 1, "Vorgabe Stoffmengenanteile => Massenanteile",
+     "Vorgabe Stoffmengenanteile => Massenanteile",
+     "Umrechnung von Stoffmengenanteilen in Massenanteile",
+     OhneDichten, Schritte,
+     {{{"Vorgabe Stoffmengenanteile", true}, {"berechnete Massenanteile", true}, {}}},
+     {{{"Vorgabe Stoffmengenanteile (Prozent)", "Vorgabe Stoffmengenanteile"},
+       {"berechnete Massenanteile (Prozent)", "berechnete Massenanteile"},
+       {}}},
+     false, true, false, true, Rechnung::Massenanteile, TabellenArt::MolZuMasse},
+    {2, 2, "Vorgabe Massenanteile          => Stoffmengenanteile",
+     "Vorgabe Massenanteile => Stoffmengenanteile",
+     "Umrechnung von Massenanteilen in Stoffmengenanteile",
+     OhneDichten, Schritte,
+     {{{"Vorgabe Massenanteile", true}, {"berechnete Stoffmengenanteile", true}, {}}},
+     {{{"Vorgabe Massenanteile (Prozent)", "Vorgabe Massenanteile"},
+       {"berechn. Stoffmengenanteile (Prozent)", "berechn. Stoffmengenanteile"},
+       {}}},
+     false, true, false, false, Rechnung::Molanteile, TabellenArt::MasseZuMol},
+    {3, 3, "Vorgabe Einwaage                =>  Stoffmengen- und Massenanteile",
+     "Vorgabe Einwaage => Stoffmengen- und Massenanteile",
+     "Umrechnung von Massen in Stoffmengen- und Massenanteile",
+     OhneDichten, Schritte,
+     {{{"Vorgabe Einwaage-Massen m(i) /g", false},
+       {"berechnete Massenanteile", true},
+       {"berechnete Stoffmengenanteile", true}}},
+     {{{},
+       {"berechnete Massenanteile (Prozent)", "berechn. Massenanteile"},
+       {"berechn. Stoffmengenanteile (Prozent)", "berechn. Stoffmengenanteile"}}},
+     false, false, true, false, Rechnung::AnteileAusEinwaage, TabellenArt::Einwaage},
+    {4, 5, "Vorgabe Massenanteile und Probevolumen           => Einwaage-Rezeptur",
+     "Vorgabe Massenanteile und Probevolumen => Einwaage-Rezeptur",
+     "Berechnung von Einwaage-Rezepturen, Vorgabe von Massenanteilen und Probevolumen",
+     MitDichten, SchritteMitVolumen,
+     {{{"Vorgabe Massenanteile", true}, {"berechnete Massen m(i) /g", false},
+       {"berechnete Volumina V(i) / cm^3", false}}},
+     {{{"Vorgabe Massenanteile (Prozent)", "Vorgabe Massenanteile"}, {}, {}}},
+     true, true, true, false, Rechnung::RezepturAusMassenanteilen, TabellenArt::Rezeptur},
+    {5, 6, "Vorgabe Stoffmengenanteile und Probevolumen   => Einwaage-Rezeptur",
+     "Vorgabe Stoffmengenanteile und Probevolumen => Einwaage-Rezeptur",
+     "Berechnung von Einwaage-Rezepturen, Vorgabe von Stoffmengenant. und Probevolumen",
+     MitDichten, SchritteMitVolumen,
+     {{{"Vorgabe Stoffmengenanteile", true}, {"berechnete Massen m(i) /g", false},
+       {"berechnete Volumina V(i) / cm^3", false}}},
+     {{{"Vorgabe Stoffmengenanteile (Prozent)", "Vorgabe Stoffmengenanteile"}, {}, {}}},
+     true, true, true, false, Rechnung::RezepturAusMolanteilen, TabellenArt::Rezeptur},
+};
+
+constexpr int16_t MenuTrenner = 4;
+
+std::optional<std::string> geladen(const LadeText& t, bool prozentModus) {
+    if (t.text.empty()) return std::nullopt;
+    std::string s(t.text);
+    if (t.mitProzent && prozentModus) s += " (Prozent)";
     return s;
 }
 
-// Chooses between the percent and the fraction caption of the switch.
-std::string je(bool prozentModus, std::string_view prozent, std::string_view anteil) {
-    return std::string(prozentModus ? prozent : anteil);
+std::optional<std::string> geschaltet(const SchalterText& t, bool prozentModus) {
+    const std::string_view text = prozentModus ? t.prozent : t.anteil;
+    if (text.empty()) return std::nullopt;
+    return std::string(text);
 }
 
 }  // namespace
 
+const Modus& modus(int16_t konzModus) { return Modi[istModus(konzModus) ? konzModus : 0]; }
+
 int16_t modusAusMenuIndex(int16_t index) {
-    // The separator sits at index 4, so the recipe modes come one place later in the menu.
-    if (index == 5) return 4;
-    if (index == 6) return 5;
-    return index;
+    for (const Modus& m : Modi)
+        if (m.nummer != 0 && m.menuIndex == index) return m.nummer;
+    return 0;
 }
 
 std::string_view mnuKonzCaption(int16_t index) {
-    switch (index) {
-        case 1: return "Vorgabe Stoffmengenanteile => Massenanteile";
-        case 2: return "Vorgabe Massenanteile          => Stoffmengenanteile";
-        case 3: return "Vorgabe Einwaage                =>  Stoffmengen- und Massenanteile";
-        case 4: return "-";
-        case 5: return "Vorgabe Massenanteile und Probevolumen           => Einwaage-Rezeptur";
-        case 6: return "Vorgabe Stoffmengenanteile und Probevolumen   => Einwaage-Rezeptur";
-        default: return {};
-    }
-}
-
-std::string_view ueberschriftText(int16_t konzModus) {
-    switch (konzModus) {
-        case 1: return "Vorgabe Stoffmengenanteile => Massenanteile";
-        case 2: return "Vorgabe Massenanteile => Stoffmengenanteile";
-        case 3: return "Vorgabe Einwaage => Stoffmengen- und Massenanteile";
-        case 4: return "Vorgabe Massenanteile und Probevolumen => Einwaage-Rezeptur";
-        case 5: return "Vorgabe Stoffmengenanteile und Probevolumen => Einwaage-Rezeptur";
-        default: return {};
-    }
-}
-
-std::string_view label2Text(int16_t konzModus) {
-    if (konzModus == 4 || konzModus == 5)
-        return "Geben Sie die Summenformeln und Dichten für alle Mischungskomponenten an.";
-    return "Geben Sie die Summenformeln für alle Mischungskomponenten an.";
-}
-
-std::array<std::string_view, 7> schrittNummern(int16_t konzModus) {
-    std::array<std::string_view, 7> n{"", "1.)", "2.)", "3.)", "3.)", "4.)", "5.)"};
-    if (konzModus >= 1 && konzModus <= 3) {
-        n[5] = "4.)";
-        n[6] = "5.)";
-    } else if (konzModus == 4 || konzModus == 5) {
-        // The sample volume is an extra step before the given values.
-        n[4] = "4.)";
-        n[5] = "5.)";
-        n[6] = "6.)";
-    }
-    return n;
+    if (index == MenuTrenner) return "-";
+    const int16_t m = modusAusMenuIndex(index);
+    return m == 0 ? std::string_view{} : modus(m).menuCaption;
 }
 
 Beschriftung ladeBeschriftung(int16_t konzModus, bool p) {
-    Beschriftung b;
-    switch (konzModus) {
-        case 1:
-            b.lblText4 = mitProzent("Vorgabe Stoffmengenanteile", p);
-            b.lblText5 = mitProzent("berechnete Massenanteile", p);
-            break;
-        case 2:
-            b.lblText4 = mitProzent("Vorgabe Massenanteile", p);
-            b.lblText5 = mitProzent("berechnete Stoffmengenanteile", p);
-            break;
-        case 3:
-            b.lblText4 = "Vorgabe Einwaage-Massen m(i) /g";
-            b.lblText5 = mitProzent("berechnete Massenanteile", p);
-            b.lblText6 = mitProzent("berechnete Stoffmengenanteile", p);
-            break;
-        case 4:
-        case 5:
-            b.lblText4 = mitProzent(konzModus == 4 ? "Vorgabe Massenanteile" : "Vorgabe Stoffmengenanteile", p);
-            b.lblText5 = "berechnete Massen m(i) /g";
-            b.lblText6 = "berechnete Volumina V(i) / cm^3";
-            break;
-        default: break;
-    }
-    return b;
+    const Modus& m = modus(konzModus);
+    return {geladen(m.laden[0], p), geladen(m.laden[1], p), geladen(m.laden[2], p)};
 }
 
 Beschriftung schalterBeschriftung(int16_t konzModus, bool p) {
-    Beschriftung b;
-    switch (konzModus) {
-        case 1:
-            b.lblText4 = je(p, "Vorgabe Stoffmengenanteile (Prozent)", "Vorgabe Stoffmengenanteile");
-            b.lblText5 = je(p, "berechnete Massenanteile (Prozent)", "berechnete Massenanteile");
-            break;
-        case 2:
-            b.lblText4 = je(p, "Vorgabe Massenanteile (Prozent)", "Vorgabe Massenanteile");
-            b.lblText5 = je(p, "berechn. Stoffmengenanteile (Prozent)", "berechn. Stoffmengenanteile");
-            break;
-        case 3:
-            b.lblText5 = je(p, "berechnete Massenanteile (Prozent)", "berechn. Massenanteile");
-            b.lblText6 = je(p, "berechn. Stoffmengenanteile (Prozent)", "berechn. Stoffmengenanteile");
-            break;
-        case 4: b.lblText4 = je(p, "Vorgabe Massenanteile (Prozent)", "Vorgabe Massenanteile"); break;
-        case 5: b.lblText4 = je(p, "Vorgabe Stoffmengenanteile (Prozent)", "Vorgabe Stoffmengenanteile"); break;
-        default: break;
-    }
-    return b;
+    const Modus& m = modus(konzModus);
+    return {geschaltet(m.schalter[0], p), geschaltet(m.schalter[1], p), geschaltet(m.schalter[2], p)};
 }
 
 }  // namespace tarvik::mixture

@@ -73,14 +73,9 @@ void TextMaske::setMolmasseFehler(int16_t i, bool fehler) {
 
 void TextMaske::meldung(const platform::Message& message) { meldungen.push_back(message); }
 
-void TextMaske::Form_Load() {
-    s_.MolmassenNeu = true;
-    KopfNeu = true;
-    s_.Kompzahl = kompzahlImBereich(s_.Kompzahl);
-    optProzent(s_.ProzentModus ? 0 : 1);
-    kompzahl(s_.Kompzahl);
-    BaueMaskeTexte(s_, *this);
-}
+void TextMaske::Form_Load() { ladeMaske(s_, *this); }
+
+void TextMaske::baueMaske() { BaueMaskeTexte(s_, *this); }
 
 void TextMaske::optProzent(int index) {
     if (index == option_ || (index != 0 && index != 1)) return;
@@ -96,19 +91,7 @@ void TextMaske::kompzahl(int n) {
     BaueMaskeTexte(s_, *this);
 }
 
-bool TextMaske::nimmtEingabe(Feld feld, int16_t i) const {
-    const int16_t n = kompzahlImBereich(s_.Kompzahl);
-    switch (feld) {
-        case Feld::Result:
-        case Feld::Result2: return false;
-        case Feld::Volumen: return istRezeptur(s_.KonzModus);
-        case Feld::Dichte: return i >= 1 && i <= n && istRezeptur(s_.KonzModus);
-        case Feld::Vorgabe: return i >= 1 && i <= letztesVorgabeFeld(s_);
-        case Feld::Formel:
-        case Feld::Molmasse: return i >= 1 && i <= n;
-    }
-    return false;
-}
+bool TextMaske::nimmtEingabe(Feld feld, int16_t i) const { return mixture::nimmtEingabe(s_, feld, i); }
 
 void TextMaske::tippen(Feld feld, int16_t i, std::string_view typed) {
     if (!nimmtEingabe(feld, i)) return;
@@ -123,6 +106,6 @@ void TextMaske::tippen(Feld feld, int16_t i, std::string_view typed) {
 
 void TextMaske::cmdCalcMM_Click() { mixture::cmdCalcMM_Click(s_, *this); }
 
-bool TextMaske::cmdCalc_Click(shell::ShellState& shell) { return mixture::cmdCalc_Click(s_, shell, *this); }
+bool TextMaske::cmdCalc_Click(protocol::ProtocolState& prot) { return mixture::cmdCalc_Click(s_, prot, *this); }
 
 }  // namespace tarvik::mixture

@@ -21,6 +21,9 @@ public:
     void setText(Feld feld, int16_t i, const std::string& text) override;
     void setMolmasseFehler(int16_t i, bool fehler) override;
     void meldung(const platform::Message& message) override;
+    void waehleOption(int index) override { optProzent(index); }
+    void zeigeKompzahl(int n) override { kompzahl(n); }
+    void baueMaske() override;
 
     // The text side of loading the window for the current KonzModus.
     void Form_Load();
@@ -35,7 +38,7 @@ public:
     bool nimmtEingabe(Feld feld, int16_t i) const;
 
     void cmdCalcMM_Click();
-    bool cmdCalc_Click(shell::ShellState& shell);
+    bool cmdCalc_Click(protocol::ProtocolState& prot);
 
     // Every message box shown, in order.
     std::vector<platform::Message> meldungen;

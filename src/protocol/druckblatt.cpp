@@ -45,7 +45,7 @@ std::string excelClipboardText(std::string_view marked, bool dezimalKomma) {
     return out;
 }
 
-bool needsLandscapeHint(int16_t konzModus, int16_t kompzahl) { return konzModus < 4 && kompzahl > 5; }
+bool needsLandscapeHint(bool rezeptur, int16_t kompzahl) { return !rezeptur && kompzahl > 5; }
 
 std::vector<std::string> printLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -101,8 +101,7 @@ std::string protocolFileBytes(std::string_view protText) {
 }
 
 std::string fileNameWithoutFolder(std::string_view path) {
-    const std::size_t cut = path.find_last_of(std::string{'/', core::pathSeparator()});
-    return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+    return std::string(core::dateiTeil(path));
 }
 
 platform::FileDialogOptions saveDialogOptions(const std::string& protDatei, const std::string& programmOrdner) {
@@ -140,8 +139,8 @@ platform::Message printFailedMessage(const std::string& description) {
     return {platform::Icon::Critical, "Fehler beim Drucken", description};
 }
 
-void printProtocol(std::string_view protText, int16_t konzModus, int16_t kompzahl, platform::Platform& platform) {
-    const bool hint = needsLandscapeHint(konzModus, kompzahl);
+void printProtocol(std::string_view protText, bool rezeptur, int16_t kompzahl, platform::Platform& platform) {
+    const bool hint = needsLandscapeHint(rezeptur, kompzahl);
     if (hint) platform.messageBox(landscapeHintMessage());
     const auto choice = platform.printerDialog(hint);
     if (!choice) return;

@@ -23,9 +23,9 @@ inline constexpr int TabColumns = 8;
 // then "|" and ";" to tabs, then "-" to a blank. Works on characters only; line breaks stay.
 std::string excelClipboardText(std::string_view marked, bool dezimalKomma);
 
-// Whether printing first asks for landscape paper: more than 5 components in a mode below 4,
-// which includes mode 0 (no mode chosen yet).
-bool needsLandscapeHint(int16_t konzModus, int16_t kompzahl);
+// Whether printing first asks for landscape paper: more than 5 components in a table that is
+// no weighing recipe (also when no mode is chosen yet); those tables grow a column each.
+bool needsLandscapeHint(bool rezeptur, int16_t kompzahl);
 
 // Splits a text into printed lines at CR LF, lone CR or lone LF, with tabs expanded to blanks.
 // An empty text is one empty line; a text ending in a line break ends with an empty line.
@@ -56,7 +56,7 @@ platform::Message printFailedMessage(const std::string& description);
 
 // "Liste drucken": the landscape hint when needed, the printer dialog (landscape preselected
 // when hinted), then every copy. Cancel ends quietly; a printing failure is reported.
-void printProtocol(std::string_view protText, int16_t konzModus, int16_t kompzahl, platform::Platform& platform);
+void printProtocol(std::string_view protText, bool rezeptur, int16_t kompzahl, platform::Platform& platform);
 
 // Writes the protocol to a file the user picks, starting in the program folder. `protDatei`
 // becomes the chosen name without its folder. A failed write is reported and leaves any

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "core/datei.h"
-#include "shell/protokoll.h"
+#include "protocol/protokoll.h"
 
 namespace tarvik::shell {
 
@@ -49,7 +49,7 @@ void MDIForm_LoadState(ProgramState& state, platform::Platform& platform) {
     state.shell.ProtDatei = "Prot1.TXT";
     state.shell.LetzteSitzung = sitzungsOrdner + core::pathSeparator() + LetzteSitzungName;
     state.shell.LetztesProtokoll = sitzungsOrdner + core::pathSeparator() + LetztesProtokollName;
-    SchreibProtKopf(state.shell, platform.today());
+    protocol::SchreibProtKopf(state.protocol, platform.today());
 }
 
 }  // namespace tarvik::shell

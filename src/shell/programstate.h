@@ -7,6 +7,7 @@
 #include "mixture/mixturestate.h"
 #include "molcalc/molcalcstate.h"
 #include "platform/platform.h"
+#include "protocol/protocolstate.h"
 #include "units/unitsstate.h"
 
 namespace tarvik::shell {
@@ -19,8 +20,6 @@ struct ShellState {
     std::string ProjektPfad;     // start folder of the session dialogs
     std::string ProjektDatei;    // last session file chosen in a dialog
     std::string ProtDatei = "Prot1.TXT";
-    std::string ProtText;        // the result protocol, lines separated by CR LF
-    std::string NeueZeile;       // CR LF and 8 blanks
     // An installed copy keeps its last session in the user's data folder, never beside the
     // program, even where it could write there (as root into /usr/bin).
     bool SitzungImNutzerordner = false;
@@ -28,6 +27,7 @@ struct ShellState {
 
 struct ProgramState {
     ShellState shell;
+    protocol::ProtocolState protocol;
     mixture::MixtureState mixture;
     units::UnitsState units;
     molcalc::MolcalcState molcalc;

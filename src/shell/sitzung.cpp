@@ -9,7 +9,7 @@
 #include "core/zahltext.h"
 #include "core/zitat.h"
 #include "protocol/druckblatt.h"
-#include "shell/protokoll.h"
+#include "protocol/protokoll.h"
 
 namespace tarvik::shell {
 
@@ -212,11 +212,6 @@ private:
     LeseFehler& fehler_;
 };
 
-std::string ohneOrdner(const std::string& path) {
-    const std::size_t p = path.find_last_of(std::string("/\\") + core::pathSeparator());
-    return p == std::string::npos ? path : path.substr(p + 1);
-}
-
 platform::FileDialogOptions sitzungsDialog(const ProgramState& state, const char* titel) {
     platform::FileDialogOptions o;
     o.title = titel;
@@ -230,10 +225,9 @@ platform::FileDialogOptions sitzungsDialog(const ProgramState& state, const char
 
 std::optional<std::string> gewaehlt(ProgramState& state, std::optional<std::string> path) {
     if (!path || path->empty()) return std::nullopt;
-    if (ohneOrdner(*path).find('.') == std::string::npos) *path += ".TVK";
+    if (core::dateiTeil(*path).find('.') == std::string_view::npos) *path += ".TVK";
     state.shell.ProjektDatei = *path;
-    const std::size_t p = path->find_last_of(std::string("/\\") + core::pathSeparator());
-    state.shell.ProjektPfad = p == std::string::npos ? std::string() : path->substr(0, p + 1);
+    state.shell.ProjektPfad = std::string(core::ordnerTeil(*path));
     return path;
 }
 
@@ -261,7 +255,7 @@ std::string writeZahl(float value) {
 std::string sitzungText(ProgramState& state, const platform::Datum& heute) {
     const mixture::MixtureState& m = state.mixture;
     const std::string crlf = "\r\n";
-    std::string s = datumText(heute) + crlf;
+    std::string s = protocol::datumText(heute) + crlf;
     s += printZahl(m.Kompzahl) + crlf;
     s += printZahl(m.Probevolumen) + crlf;
     s += printZahl(m.ProzentModus ? -1 : 0) + crlf;
@@ -369,7 +363,7 @@ bool SaveProject(ProgramState& state, platform::Platform& platform, const std::s
 
 bool SchreibLetztesProtokoll(const ProgramState& state, platform::Platform& platform) {
     const std::string error =
-        core::writeFileAtomically(state.shell.LetztesProtokoll, protocol::protocolFileBytes(state.shell.ProtText));
+        core::writeFileAtomically(state.shell.LetztesProtokoll, protocol::protocolFileBytes(state.protocol.ProtText));
     if (error.empty()) return true;
     platform.messageBox(protocol::saveFailedMessage(error));
     return false;

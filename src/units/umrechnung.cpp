@@ -38,19 +38,8 @@ void appendExponentText(std::string& out, double y) {
         std::from_chars(p, res.ptr, exponent);
     }
     if (count > MantissaDigits) {
-        const bool up = digits[MantissaDigits] >= '5';
         count = MantissaDigits;
-        if (up) {
-            int i = count - 1;
-            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-            if (i >= 0) {
-                ++digits[i];
-            } else {
-                digits[0] = '1';
-                count = 1;
-                ++exponent;
-            }
-        }
+        core::rundeZiffern(digits, count, digits[MantissaDigits] >= '5', exponent);
     }
     while (count > 1 && digits[count - 1] == '0') --count;
 

@@ -9,8 +9,8 @@
 #include "mixture/berechnung.h"
 #include "mixture/mischungslauf.h"
 #include "mixture/textmaske.h"
-#include "shell/programstate.h"
-#include "shell/protokoll.h"
+#include "mixture/modi.h"
+#include "protocol/protokoll.h"
 
 using namespace tarvik;
 using namespace tarvik::mixture;
@@ -175,10 +175,10 @@ INSTANTIATE_TEST_SUITE_P(Modi, Rechnen, ::testing::ValuesIn(faelle()),
 // A window with molar masses 18 and 46 in the given mode, ready for typing.
 struct Fenster {
     MixtureState s;
-    shell::ShellState shell;
+    protocol::ProtocolState prot;
     TextMaske maske{s};
     explicit Fenster(int16_t modus) {
-        shell.NeueZeile = std::string(shell::NeueZeileText);
+        prot.NeueZeile = std::string(protocol::NeueZeileText);
         s.KonzModus = modus;
         maske.Form_Load();
         maske.tippen(Feld::Formel, 1, "H2O");
@@ -192,16 +192,16 @@ TEST(Rechnen, VerweigerungLaesstErgebnisseUndProtokollStehen) {
     Fenster f(3);
     f.maske.tippen(Feld::Vorgabe, 1, "9");
     f.maske.tippen(Feld::Vorgabe, 2, "23");
-    ASSERT_TRUE(f.maske.cmdCalc_Click(f.shell));
-    const std::string protokoll = f.shell.ProtText;
+    ASSERT_TRUE(f.maske.cmdCalc_Click(f.prot));
+    const std::string protokoll = f.prot.ProtText;
     const MixtureState vorher = f.s;
     // All masses 0 once in fraction mode: no second division by 100 of the old results.
     f.maske.optProzent(1);
     f.maske.tippen(Feld::Vorgabe, 1, "0");
     f.maske.tippen(Feld::Vorgabe, 2, "0");
     f.maske.optProzent(0);
-    EXPECT_FALSE(f.maske.cmdCalc_Click(f.shell));
-    EXPECT_EQ(f.shell.ProtText, protokoll);
+    EXPECT_FALSE(f.maske.cmdCalc_Click(f.prot));
+    EXPECT_EQ(f.prot.ProtText, protokoll);
     EXPECT_EQ(f.s.Massenanteil, vorher.Massenanteil);
     EXPECT_EQ(f.s.Molanteil, vorher.Molanteil);
     EXPECT_EQ(f.s.Vorgabe, vorher.Vorgabe);
@@ -213,12 +213,12 @@ TEST(Rechnen, RezepturVerweigerungLaesstArraysStehen) {
     f.maske.tippen(Feld::Dichte, 1, "1000");
     f.maske.tippen(Feld::Dichte, 2, "800");
     f.maske.tippen(Feld::Vorgabe, 1, "50");
-    ASSERT_TRUE(f.maske.cmdCalc_Click(f.shell));
+    ASSERT_TRUE(f.maske.cmdCalc_Click(f.prot));
     const MixtureState vorher = f.s;
     f.maske.tippen(Feld::Dichte, 2, "2000");
     f.maske.tippen(Feld::Dichte, 1, "1000");
     f.maske.tippen(Feld::Vorgabe, 1, "-100");
-    EXPECT_FALSE(f.maske.cmdCalc_Click(f.shell));
+    EXPECT_FALSE(f.maske.cmdCalc_Click(f.prot));
     EXPECT_EQ(f.s.Einwaage, vorher.Einwaage);
     EXPECT_EQ(f.s.Teilvolumen, vorher.Teilvolumen);
     EXPECT_EQ(f.s.Massenanteil, vorher.Massenanteil);
@@ -232,7 +232,7 @@ TEST(Rechnen, RezepturHaeltProzentUnabhaengigVonDerOption) {
     f.maske.tippen(Feld::Dichte, 1, "1000");
     f.maske.tippen(Feld::Dichte, 2, "800");
     f.maske.tippen(Feld::Vorgabe, 1, "0.5");
-    ASSERT_TRUE(f.maske.cmdCalc_Click(f.shell));
+    ASSERT_TRUE(f.maske.cmdCalc_Click(f.prot));
     EXPECT_EQ(f.s.Massenanteil[1], 50.0f);
     EXPECT_EQ(f.s.Molanteil[1], 71.875f);
 }
@@ -241,7 +241,7 @@ TEST(Rechnen, DichtenWarnungSetztFeldUndWert) {
     Fenster f(5);
     f.maske.tippen(Feld::Dichte, 2, "800");
     f.maske.tippen(Feld::Vorgabe, 1, "50");
-    ASSERT_TRUE(f.maske.cmdCalc_Click(f.shell));
+    ASSERT_TRUE(f.maske.cmdCalc_Click(f.prot));
     EXPECT_EQ(f.maske.text(Feld::Dichte, 1), "1000");
     EXPECT_EQ(f.s.Dichte[1], 1.0f);
     EXPECT_EQ(f.s.Dichte[2], 0.8f);

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "mixture/mischprotokoll.h"
+#include "protocol/mischprotokoll.h"
 #include "mixture/textmaske.h"
-#include "shell/programstate.h"
-#include "shell/protokoll.h"
+#include "mixture/modi.h"
+#include "protocol/protokoll.h"
 
 using namespace tarvik;
 using namespace tarvik::mixture;
@@ -30,14 +30,14 @@ std::string zeilen(std::initializer_list<const char*> z) {
 // The mixture window right after start-up and the choice of a mode, with components typed.
 struct Sitzung {
     MixtureState s;
-    shell::ShellState shell;
+    protocol::ProtocolState prot;
     TextMaske maske{s};
 
     Sitzung(int16_t modus, std::initializer_list<std::pair<const char*, const char*>> stoffe, bool prozent = true) {
-        SchreibProtKopf(shell, platform::Datum{6, 12, 2026});
+        protocol::SchreibProtKopf(prot, platform::Datum{6, 12, 2026});
         s.KonzModus = modus;
         maske.Form_Load();
-        SchreibProtModus(shell, modus);
+        protocol::SchreibProtModus(prot, mixture::modus(modus).protokollTitel);
         maske.optProzent(prozent ? 0 : 1);
         maske.kompzahl(static_cast<int>(stoffe.size()));
         int16_t i = 1;
@@ -50,9 +50,9 @@ struct Sitzung {
     }
     // Runs "Berechnen" and returns what it appended.
     std::string berechne() {
-        const std::size_t vorher = shell.ProtText.size();
-        EXPECT_TRUE(maske.cmdCalc_Click(shell)) << (maske.meldungen.empty() ? "" : maske.meldungen.back().text);
-        return shell.ProtText.substr(vorher);
+        const std::size_t vorher = prot.ProtText.size();
+        EXPECT_TRUE(maske.cmdCalc_Click(prot)) << (maske.meldungen.empty() ? "" : maske.meldungen.back().text);
+        return prot.ProtText.substr(vorher);
     }
 };
 
@@ -60,7 +60,7 @@ TEST(SchreibProt, ErsteBerechnungNachDemStart) {
     Sitzung z(1, {{"H2O", "18"}, {"C2H5OH", "46"}});
     z.maske.tippen(Feld::Vorgabe, 1, "50");
     z.berechne();
-    EXPECT_EQ(z.shell.ProtText,
+    EXPECT_EQ(z.prot.ProtText,
               zeilen({"",
                       "        Tarvik-Protokoll vom  06.12.26",
                       "        ",
@@ -227,11 +227,11 @@ TEST(SchreibProt, WechselDesModusSchreibtTitelFormelnUndKopf) {
     z.s.KonzModus = 2;
     TextMaske neu(z.s);
     neu.Form_Load();
-    SchreibProtModus(z.shell, 2);
-    const std::size_t titel = z.shell.ProtText.size() - 61;
+    protocol::SchreibProtModus(z.prot, mixture::modus(2).protokollTitel);
+    const std::size_t titel = z.prot.ProtText.size() - 61;
     neu.tippen(Feld::Vorgabe, 1, "50");
-    ASSERT_TRUE(neu.cmdCalc_Click(z.shell));
-    EXPECT_EQ(z.shell.ProtText.substr(titel),
+    ASSERT_TRUE(neu.cmdCalc_Click(z.prot));
+    EXPECT_EQ(z.prot.ProtText.substr(titel),
               zeilen({"        Umrechnung von Massenanteilen in Stoffmengenanteile",
                       "",
                       "        Stoff(1) = H2O    ;M/ (kg/kmol) =  18",
@@ -248,10 +248,10 @@ TEST(SchreibProt, WechselDesModusSchreibtTitelFormelnUndKopf) {
 
 TEST(SchreibProt, LeeresProtokollBeginntMitZeilenumbruch) {
     Sitzung z(1, {{"H2O", "18"}, {"C2H5OH", "46"}});
-    z.shell.ProtText.clear();  // the user deleted everything in the protocol sheet
+    z.prot.ProtText.clear();  // the user deleted everything in the protocol sheet
     z.maske.tippen(Feld::Vorgabe, 1, "50");
     z.berechne();
-    EXPECT_EQ(z.shell.ProtText.rfind("\r\n        Stoff(1) = H2O", 0), 0u);
+    EXPECT_EQ(z.prot.ProtText.rfind("\r\n        Stoff(1) = H2O", 0), 0u);
 }
 
 struct ZellenFall {
@@ -262,7 +262,7 @@ void PrintTo(const ZellenFall& c, std::ostream* os) { *os << '"' << c.text << '"
 
 class Zellen : public ::testing::TestWithParam<ZellenFall> {};
 
-TEST_P(Zellen, DreizehnZeichen) { EXPECT_EQ(Zelle(GetParam().text), GetParam().zelle); }
+TEST_P(Zellen, DreizehnZeichen) { EXPECT_EQ(protocol::Zelle(GetParam().text), GetParam().zelle); }
 
 INSTANTIATE_TEST_SUITE_P(Texte, Zellen, ::testing::Values(
     ZellenFall{"", "             "}, ZellenFall{" 50", " 50          "},

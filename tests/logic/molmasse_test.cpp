@@ -87,10 +87,6 @@ TEST(Molmasse, TextHelpers) {
     EXPECT_EQ(FuLoescheZeichen("abcdef", 2, 3), "aef");
     EXPECT_EQ(FuLoescheZeichen("abcdef", 5, 10), "abcd");
     EXPECT_EQ(FuLoescheZeichen("abc", 4, 1), "abc");
-    std::string formel = "BR";
-    EXPECT_EQ(molmasseText(formel), "Unzulässige Eingabe");
-    formel = "Br";
-    EXPECT_EQ(molmasseText(formel), " 79.904");
 }
 
 // Hyphens and points anywhere, also in long runs and mixed with NUL bytes and blanks: the

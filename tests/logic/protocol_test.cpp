@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "mixture/modi.h"
 #include "protocol/druckblatt.h"
 
 using namespace tarvik::protocol;
@@ -48,7 +49,7 @@ void PrintTo(const HintCase& c, std::ostream* os) {
 class LandscapeHint : public ::testing::TestWithParam<HintCase> {};
 
 TEST_P(LandscapeHint, Rule) {
-    EXPECT_EQ(needsLandscapeHint(GetParam().konzModus, GetParam().kompzahl), GetParam().hint);
+    EXPECT_EQ(needsLandscapeHint(tarvik::mixture::istRezeptur(GetParam().konzModus), GetParam().kompzahl), GetParam().hint);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LandscapeHint, ::testing::Values(

@@ -12,7 +12,8 @@
 #include "core/datei.h"
 #include "recording_platform.h"
 #include "shell/programstate.h"
-#include "shell/protokoll.h"
+#include "mixture/modi.h"
+#include "protocol/protokoll.h"
 #include "shell/sitzung.h"
 
 using namespace tarvik;
@@ -20,34 +21,34 @@ using namespace tarvik;
 using StartPlatform = test::RecordingPlatform;
 
 TEST(Protokoll, HeaderWithTwoDigitDate) {
-    shell::ShellState s;
-    shell::SchreibProtKopf(s, {1, 1, 2030});
+    protocol::ProtocolState s;
+    protocol::SchreibProtKopf(s, {1, 1, 2030});
     EXPECT_EQ(s.NeueZeile, "\r\n        ");
     EXPECT_EQ(s.ProtText, "\r\n        Tarvik-Protokoll vom  01.01.30\r\n        ");
 }
 
 TEST(Protokoll, ModeTitlesAreAppendedEveryTime) {
-    shell::ShellState s;
-    shell::SchreibProtKopf(s, {6, 12, 2026});
-    shell::SchreibProtModus(s, 1);
+    protocol::ProtocolState s;
+    protocol::SchreibProtKopf(s, {6, 12, 2026});
+    protocol::SchreibProtModus(s, mixture::modus(1).protokollTitel);
     EXPECT_EQ(s.ProtText,
               "\r\n        Tarvik-Protokoll vom  06.12.26\r\n        "
               "\r\n        Umrechnung von Stoffmengenanteilen in Massenanteile\r\n");
     const std::string before = s.ProtText;
-    shell::SchreibProtModus(s, 0);
-    shell::SchreibProtModus(s, 6);
+    protocol::SchreibProtModus(s, mixture::modus(0).protokollTitel);
+    protocol::SchreibProtModus(s, mixture::modus(6).protokollTitel);
     EXPECT_EQ(s.ProtText, before);
-    shell::SchreibProtModus(s, 5);
-    shell::SchreibProtModus(s, 5);
+    protocol::SchreibProtModus(s, mixture::modus(5).protokollTitel);
+    protocol::SchreibProtModus(s, mixture::modus(5).protokollTitel);
     const std::string title = "Berechnung von Einwaage-Rezepturen, Vorgabe von Stoffmengenant. und Probevolumen";
     EXPECT_EQ(s.ProtText, before + "\r\n        " + title + "\r\n" + "\r\n        " + title + "\r\n");
 }
 
 TEST(Protokoll, AfterTheUserDeletedEverythingTheNextAppendStartsWithALineBreak) {
-    shell::ShellState s;
-    shell::SchreibProtKopf(s, {6, 12, 2026});
+    protocol::ProtocolState s;
+    protocol::SchreibProtKopf(s, {6, 12, 2026});
     s.ProtText.clear();
-    shell::SchreibProtModus(s, 2);
+    protocol::SchreibProtModus(s, mixture::modus(2).protokollTitel);
     EXPECT_EQ(s.ProtText, "\r\n        Umrechnung von Massenanteilen in Stoffmengenanteile\r\n");
 }
 
@@ -70,7 +71,7 @@ TEST(StartUp, DefaultsPathsAndDecimalComma) {
         EXPECT_EQ(state.shell.ProtDatei, "Prot1.TXT");
         EXPECT_EQ(state.shell.LetzteSitzung, std::string("/opt/tarvik") + core::pathSeparator() + "TARVIKLASTSESSION.TVK");
         EXPECT_EQ(state.shell.ProjektDatei, "");
-        EXPECT_EQ(state.shell.ProtText, "\r\n        Tarvik-Protokoll vom  06.12.26\r\n        ");
+        EXPECT_EQ(state.protocol.ProtText, "\r\n        Tarvik-Protokoll vom  06.12.26\r\n        ");
     }
 }
 

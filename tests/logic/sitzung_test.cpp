@@ -267,7 +267,7 @@ TEST(Sitzung, LastProtocolIsWrittenAsTheProtocolFile) {
     test::RecordingPlatform platform;
     shell::ProgramState state;
     state.shell.LetztesProtokoll = tempFile("TARVIKLASTPROTOKOLL.TXT");
-    state.shell.ProtText = "\r\n        Tarvik-Protokoll vom  06.12.26\r\n        Größe\r\n";
+    state.protocol.ProtText = "\r\n        Tarvik-Protokoll vom  06.12.26\r\n        Größe\r\n";
     writeBytes(state.shell.LetztesProtokoll, std::string(100000, 'x'));
     ASSERT_TRUE(shell::SchreibLetztesProtokoll(state, platform));
     std::string error;

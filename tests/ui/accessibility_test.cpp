@@ -22,7 +22,7 @@
 #include "molcalc/ui/frmcalcmolmasse.h"
 #include "protocol/ui/frmdruckblatt.h"
 #include "shell/programstate.h"
-#include "shell/ui/mditarvik.h"
+#include "app/mditarvik.h"
 #include "units/groessen.h"
 #include "units/ui/frmunits.h"
 

@@ -13,8 +13,8 @@
 #include "molcalc/atomtabelle.h"
 #include "molcalc/ui/frmatomtabelle.h"
 #include "molcalc/ui/frmcalcmolmasse.h"
-#include "shell/ui/fenster.h"
-#include "shell/ui/mditarvik.h"
+#include "widgets/fenster.h"
+#include "app/mditarvik.h"
 
 using namespace tarvik;
 

@@ -20,9 +20,10 @@
 #include "platform/ui/qtplatform.h"
 #include "protocol/druckblatt.h"
 #include "protocol/ui/frmdruckblatt.h"
-#include "shell/protokoll.h"
-#include "shell/ui/fenster.h"
-#include "shell/ui/mditarvik.h"
+#include "mixture/modi.h"
+#include "protocol/protokoll.h"
+#include "widgets/fenster.h"
+#include "app/mditarvik.h"
 
 using tarvik::platform::Icon;
 using tarvik::test::FakePlatform;
@@ -164,7 +165,7 @@ private slots:
     }
 
     void showsProtTextWithCaretAtStart() {
-        QCOMPARE(text1()->toPlainText(), withLf(state_.shell.ProtText));
+        QCOMPARE(text1()->toPlainText(), withLf(state_.protocol.ProtText));
         QCOMPARE(text1()->textCursor().position(), 0);
         QCOMPARE(form_->frameGeometry().width(), twips(10000));
     }
@@ -210,27 +211,27 @@ private slots:
         box->moveCursor(QTextCursor::End);
         QTest::keyClicks(box, QStringLiteral("Probe "));
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf8("ä"), Qt::NoModifier);
-        QCOMPARE(state_.shell.ProtText, Kopf + "Probe ä");
+        QCOMPARE(state_.protocol.ProtText, Kopf + "Probe ä");
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClicks(box, QStringLiteral("x"));
-        QCOMPARE(state_.shell.ProtText, Kopf + "Probe ä\r\nx");
+        QCOMPARE(state_.protocol.ProtText, Kopf + "Probe ä\r\nx");
         // A non-breaking blank stays one.
         box->insertPlainText(QString(QChar(0x00A0)));
-        QCOMPARE(state_.shell.ProtText, Kopf + "Probe ä\r\nx\u00A0");
+        QCOMPARE(state_.protocol.ProtText, Kopf + "Probe ä\r\nx\u00A0");
 
         // A later append continues after the edited text and shows after the refresh.
-        tarvik::shell::SchreibProtModus(state_.shell, 2);
+        tarvik::protocol::SchreibProtModus(state_.protocol, tarvik::mixture::modus(2).protokollTitel);
         const std::string expected =
             Kopf + "Probe ä\r\nx\u00A0\r\n        Umrechnung von Massenanteilen in Stoffmengenanteile\r\n";
-        QCOMPARE(state_.shell.ProtText, expected);
+        QCOMPARE(state_.protocol.ProtText, expected);
         form_->refreshText();
         QCOMPARE(boxText(box), withLf(expected));
-        QCOMPARE(state_.shell.ProtText, expected);
+        QCOMPARE(state_.protocol.ProtText, expected);
 
         // Deleting everything empties the protocol.
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
-        QCOMPARE(state_.shell.ProtText, std::string());
+        QCOMPARE(state_.protocol.ProtText, std::string());
     }
 
     void mixtureRefreshReachesTheOpenSheet() {
@@ -240,14 +241,14 @@ private slots:
         main.mnuKonz_Click(1);
         frmDruckblatt* sheet = main.showFrmDruckblatt();
         auto* box = sheet->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
-        QCOMPARE(box->toPlainText(), withLf(state_.shell.ProtText));
+        QCOMPARE(box->toPlainText(), withLf(state_.protocol.ProtText));
         int changes = 0;
         connect(box, &QPlainTextEdit::textChanged, this, [&changes] { ++changes; });
-        state_.shell.ProtText += state_.shell.NeueZeile + "  H2O | 0.5";
-        const std::string expected = state_.shell.ProtText;
+        state_.protocol.ProtText += state_.protocol.NeueZeile + "  H2O | 0.5";
+        const std::string expected = state_.protocol.ProtText;
         emit main.molAndMasse()->protokollGeaendert();
         QCOMPARE(box->toPlainText(), withLf(expected));
-        QCOMPARE(state_.shell.ProtText, expected);
+        QCOMPARE(state_.protocol.ProtText, expected);
         QCOMPARE(changes, 1);  // one update, no exchange back and forth
     }
 
@@ -272,7 +273,7 @@ private slots:
         QFETCH(QString, marked);
         QFETCH(bool, dezimalKomma);
         QFETCH(QString, clipboard);
-        state_.shell.ProtText = protocol.toStdString();
+        state_.protocol.ProtText = protocol.toStdString();
         state_.shell.DezimalKomma = dezimalKomma;
         form_->refreshText();
         mark(text1(), marked);
@@ -286,7 +287,7 @@ private slots:
         QCOMPARE(platform_.messages[0].text,
                  std::string("Der markierte Text befindet sich nun Excel-formatiert in der Zwischenablage."));
         // Nothing of the protocol changes, and the marking stays.
-        QCOMPARE(state_.shell.ProtText, protocol.toStdString());
+        QCOMPARE(state_.protocol.ProtText, protocol.toStdString());
         QCOMPARE(text1()->toPlainText(), withLf(protocol.toStdString()));
         QCOMPARE(text1()->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n'), marked);
     }
@@ -332,7 +333,7 @@ private slots:
     }
 
     void printsEveryCopyWithItsMargin() {
-        state_.shell.ProtText = "1\r\n2\r\n3\r\n4\r\n5";
+        state_.protocol.ProtText = "1\r\n2\r\n3\r\n4\r\n5";
         platform_.printerAnswer = tarvik::platform::PrinterChoice{3, false};
         platform_.linesPerPage = 10;
         QTest::mouseClick(button("cmdPrint"), Qt::LeftButton);
@@ -357,7 +358,7 @@ private slots:
     }
 
     void savesWithTheOfferedName() {
-        state_.shell.ProtText += "Masse ä | 0.5";
+        state_.protocol.ProtText += "Masse ä | 0.5";
         const QString path = folder() + "/Prot1.TXT";
         platform_.fileAnswers.push_back(path.toStdString());
         QTest::mouseClick(button("cmdFile"), Qt::LeftButton);
@@ -381,7 +382,7 @@ private slots:
         const QString path = folder() + "/Messungen/a.txt";
         platform_.fileAnswers.push_back(path.toStdString());
         QTest::mouseClick(button("cmdFile"), Qt::LeftButton);
-        QCOMPARE(fileBytes(path), QByteArray::fromStdString(state_.shell.ProtText + "\r\n"));
+        QCOMPARE(fileBytes(path), QByteArray::fromStdString(state_.protocol.ProtText + "\r\n"));
         QCOMPARE(state_.shell.ProtDatei, std::string("a.txt"));
         // The next save offers a.txt in the program folder; cancelling writes nothing.
         QTest::mouseClick(button("cmdFile"), Qt::LeftButton);
@@ -412,7 +413,7 @@ private slots:
         QTest::keyClicks(text1(), QStringLiteral("neu"));
         QTest::keyClick(text1(), Qt::Key_Escape);
         QTRY_VERIFY(form_.isNull());
-        QCOMPARE(state_.shell.ProtText, Kopf + "neu");
+        QCOMPARE(state_.protocol.ProtText, Kopf + "neu");
         open();
         QCOMPARE(text1()->toPlainText(), withLf(Kopf + "neu"));
     }
@@ -434,7 +435,7 @@ private slots:
             // Far wider than the page: cut at the edge, not wrapped onto a further line.
             if (i == 20) text += " " + std::string(400, 'X');
         }
-        state_.shell.ProtText = text;
+        state_.protocol.ProtText = text;
         state_.mixture.KonzModus = 4;  // no landscape hint, whose message box would wait
         auto* sheet = new frmDruckblatt(state_, qt);
         form_ = sheet;
@@ -492,7 +493,7 @@ private slots:
             }
         } both;
         both.qt = &qt;
-        tarvik::protocol::printProtocol(state_.shell.ProtText, 1, 2, both);
+        tarvik::protocol::printProtocol(state_.protocol.ProtText, false, 2, both);
         QCOMPARE(both.messages.size(), size_t{1});
         QCOMPARE(both.messages[0].title, std::string("Fehler beim Drucken"));
         QVERIFY(!both.messages[0].text.empty());

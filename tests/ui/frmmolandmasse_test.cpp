@@ -16,8 +16,8 @@
 #include "mixture/mischungslauf.h"
 #include "mixture/ui/frmmolandmasse.h"
 #include "shell/programstate.h"
-#include "shell/ui/fenster.h"
-#include "shell/ui/mditarvik.h"
+#include "widgets/fenster.h"
+#include "app/mditarvik.h"
 
 using namespace tarvik;
 using tarvik::ui::frmMolAndMasse;
@@ -230,7 +230,7 @@ private slots:
             if (i < 3) tippe(feld("txtVorgabe", i), QString::fromStdString(s.Vorgabe));
         }
         tippe(feld("txtVolumen"), "250");
-        const std::size_t vorher = state.shell.ProtText.size();
+        const std::size_t vorher = state.protocol.ProtText.size();
         QTest::keyClick(feld("txtVorgabe", 2), Qt::Key_Return);
         QCOMPARE(platform.messages.size(), std::size_t{1});
         QCOMPARE(platform.messages[0].title, std::string("Warnung"));
@@ -246,7 +246,7 @@ private slots:
         zeile("Vorgabe", "txtVorgabe");
         zeile("Ergebnis", "txtResult");
         zeile("Ergebnis2", "txtResult2");
-        std::string protokoll = state.shell.ProtText.substr(vorher);
+        std::string protokoll = state.protocol.ProtText.substr(vorher);
         for (std::size_t p; (p = protokoll.find("\r\n")) != std::string::npos;) protokoll.erase(p, 1);
         QCOMPARE(QString::fromStdString(fenster + "\n" + protokoll), QString::fromStdString(cli.Ausgabe));
     }
@@ -268,8 +268,8 @@ private slots:
         QCOMPARE(erstes->height(), twips(320 * 6 + 6700));
         QCOMPARE(sub->height() - erstes->height(), rand);
         const std::string titel = "Berechnung von Einwaage-Rezepturen, Vorgabe von Massenanteilen und Probevolumen\r\n";
-        QVERIFY(state.shell.ProtText.size() >= titel.size());
-        QCOMPARE(state.shell.ProtText.substr(state.shell.ProtText.size() - titel.size()), titel);
+        QVERIFY(state.protocol.ProtText.size() >= titel.size());
+        QCOMPARE(state.protocol.ProtText.substr(state.protocol.ProtText.size() - titel.size()), titel);
         QPointer<frmMolAndMasse> alt(erstes);
         haupt.mnuKonz_Click(1);
         QVERIFY(alt.isNull());

@@ -15,8 +15,8 @@
 
 #include "fakeplatform.h"
 #include "shell/programstate.h"
-#include "shell/ui/fenster.h"
-#include "shell/ui/mditarvik.h"
+#include "widgets/fenster.h"
+#include "app/mditarvik.h"
 #include "units/ui/frmunits.h"
 
 using tarvik::ui::Frmunits;

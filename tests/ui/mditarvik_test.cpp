@@ -23,8 +23,8 @@
 
 #include "fakeplatform.h"
 #include "mixture/ui/frmmolandmasse.h"
-#include "shell/ui/fenster.h"
-#include "shell/ui/mditarvik.h"
+#include "widgets/fenster.h"
+#include "app/mditarvik.h"
 
 using namespace tarvik;
 
@@ -50,7 +50,7 @@ private slots:
         ui::MDITarvik w(state, platform);
         QCOMPARE(w.windowTitle(), QString::fromUtf8("Tarvik - Hilfsprogramm für das Chemielabor / Einheitenumrechnung"));
         QCOMPARE(w.size(), QSize(ui::twips(9000), ui::twips(9600)));
-        QCOMPARE(QString::fromStdString(state.shell.ProtText), header);
+        QCOMPARE(QString::fromStdString(state.protocol.ProtText), header);
         QCOMPARE(state.shell.LetzteSitzung, std::string("/tmp/TARVIKLASTSESSION.TVK"));
         QVERIFY(w.mdiArea()->subWindowList().isEmpty());
         auto* notice = w.findChild<QLabel*>(QStringLiteral("StatusBar1Text"));
@@ -110,7 +110,7 @@ private slots:
         w.mnuKonz_Click(static_cast<int16_t>(index));
         QCOMPARE(int(state.mixture.KonzModus), modus);
         QCOMPARE(mixtureWindows(w), 1);
-        QVERIFY(QString::fromStdString(state.shell.ProtText).size() > header.size());
+        QVERIFY(QString::fromStdString(state.protocol.ProtText).size() > header.size());
     }
 
     void modeIndexZeroDoesNothing() {
@@ -120,7 +120,7 @@ private slots:
         w.mnuKonz_Click(0);
         QCOMPARE(int(state.mixture.KonzModus), 0);
         QCOMPARE(mixtureWindows(w), 0);
-        QCOMPARE(QString::fromStdString(state.shell.ProtText), header);
+        QCOMPARE(QString::fromStdString(state.protocol.ProtText), header);
     }
 
     void sameModeTwiceRebuildsAndAppendsTwice() {
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(first.isNull());
         QCOMPARE(mixtureWindows(w), 1);
         const QString title = QStringLiteral("\r\n        Umrechnung von Stoffmengenanteilen in Massenanteile\r\n");
-        QCOMPARE(QString::fromStdString(state.shell.ProtText), header + title + title);
+        QCOMPARE(QString::fromStdString(state.protocol.ProtText), header + title + title);
     }
 
     void exitSequence_data() {
@@ -231,7 +231,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.mnuKonz_Click(1);
-        state.shell.ProtText += "Größe\r\n";
+        state.protocol.ProtText += "Größe\r\n";
         QTest::keyClick(&w, Qt::Key_Escape);
         QCOMPARE(platform.endCalls, 1);
         QVERIFY(platform.messages.empty());
@@ -336,13 +336,13 @@ private slots:
         QCOMPARE(platform.saveDialogs.size(), size_t(1));
 
         state.mixture.KonzModus = 0;
-        const QString before = QString::fromStdString(state.shell.ProtText);
+        const QString before = QString::fromStdString(state.protocol.ProtText);
         platform.fileAnswers = {path + ".TVK"};
         w.findChild<QAction*>(QStringLiteral("Toolbar1_5"))->trigger();
         QVERIFY(platform.messages.empty());
         QCOMPARE(int(state.mixture.KonzModus), modus);
         QCOMPARE(mixtureWindows(w), modus ? 1 : 0);
-        QCOMPARE(QString::fromStdString(state.shell.ProtText),
+        QCOMPARE(QString::fromStdString(state.protocol.ProtText),
                  modus ? before + QStringLiteral("\r\n        ") + title + QStringLiteral("\r\n") : before);
     }
 

@@ -14,7 +14,7 @@
 
 #include "mixture/berechnung.h"
 #include "mixture/modi.h"
-#include "shell/ui/fenster.h"
+#include "widgets/fenster.h"
 
 namespace tarvik::ui {
 
@@ -253,10 +253,6 @@ void frmMolAndMasse::connectHandlers() {
 void frmMolAndMasse::Form_Load() {
     auto& s = state_.mixture;
     setWindowTitle(qs(std::string(mixture::FensterTitel)));
-    s.MolmassenNeu = true;
-    KopfNeu = true;
-    // A count outside 2..6 (only a damaged session could bring one) becomes the nearest limit.
-    s.Kompzahl = mixture::kompzahlImBereich(s.Kompzahl);
     const int16_t m = s.KonzModus;
     if (mixture::istModus(m)) ueberschrift->setText(qs(std::string(mixture::ueberschriftText(m))));
     const mixture::Beschriftung b = mixture::ladeBeschriftung(m, s.ProzentModus);
@@ -266,23 +262,26 @@ void frmMolAndMasse::Form_Load() {
     Label2->setText(qs(std::string(mixture::label2Text(m))));
     const auto nummern = mixture::schrittNummern(m);
     for (int i = 1; i <= 6; ++i) lblLineNo[i]->setText(qs(std::string(nummern[i])));
-    // Neither option is selected yet, so this runs the percent switch once.
-    optProzent[s.ProzentModus ? 0 : 1]->setChecked(true);
-
-    txtKompzahl->setValue(s.Kompzahl);  // a new value runs txtKompzahl_Change
     frameTop_ = 1300;
     setTopTwips(Frame1, frameTop_);
     setTopTwips(lblLineNo[3], frameTop_ + 240);
     setTopTwips(Label9, 520);
     setTopTwips(Label10, topTwips(Label9));
     setTopTwips(Label13, topTwips(Label9));
-    BaueMaske();
+    mixture::ladeMaske(s, *this);
 }
+
+// Neither option is selected before the first load, so that load runs the percent switch once.
+void frmMolAndMasse::waehleOption(int index) { optProzent[index == 0 ? 0 : 1]->setChecked(true); }
+
+// A new value runs txtKompzahl_Change.
+void frmMolAndMasse::zeigeKompzahl(int n) { txtKompzahl->setValue(n); }
 
 void frmMolAndMasse::BaueMaske() {
     auto& s = state_.mixture;
     const int16_t n = mixture::kompzahlImBereich(s.Kompzahl);
-    const int16_t m = s.KonzModus;
+    const mixture::Modus& m = mixture::modus(s.KonzModus);
+    const bool dichten = mixture::nimmtEingabe(s, mixture::Feld::Dichte, 1);
     const int frameHoehe = 312 * n + 1500;
     Frame1->resize(Frame1->width(), twips(frameHoehe));
 
@@ -302,15 +301,15 @@ void frmMolAndMasse::BaueMaske() {
         setFieldBackground(txtVorgabe[i], Weiss);
         txtVorgabe[i]->setReadOnly(false);
         txtResult[i]->show();
-        txtResult2[i]->setVisible(m > 2);
+        txtResult2[i]->setVisible(m.zweiteErgebnisse);
         txtDichte[i]->show();
-        txtDichte[i]->setEnabled(m > 3);
-        setFieldBackground(txtDichte[i], m > 3 ? Weiss : buttonFace);
+        txtDichte[i]->setEnabled(dichten);
+        setFieldBackground(txtDichte[i], dichten ? Weiss : buttonFace);
     }
     mixture::BaueMaskeTexte(s, *this);
-    Label9->setEnabled(m > 3);
-    Label11->setEnabled(m > 3);
-    lblText6->setVisible(m > 2);
+    Label9->setEnabled(dichten);
+    Label11->setEnabled(dichten);
+    lblText6->setVisible(m.zweiteErgebnisse);
 
     const int B = frameTop_ + frameHoehe;
     setTopTwips(cmdCalcMM, frameHoehe - 520);
@@ -328,12 +327,12 @@ void frmMolAndMasse::BaueMaske() {
     setTopTwips(lblText6, B + 1210 + 630);
 
     int hoehe = 320 * n + 5900;
-    if (m > 2) hoehe += 600;
-    if (m > 3) hoehe += 200;
+    if (m.zweiteErgebnisse) hoehe += 600;
+    if (m.rezeptur) hoehe += 200;
     setWindowHeightTwips(hoehe);
     for (QPushButton* b : {cmdClose, cmdDruckblatt, cmdCalc}) setTopTwips(b, hoehe - 1100);
 
-    if (m != 3) {
+    if (!mixture::nimmtEingabe(s, mixture::Feld::Vorgabe, n)) {
         // The last given value is the computed remainder.
         setFieldBackground(txtVorgabe[n], Hellgelb);
         txtVorgabe[n]->setReadOnly(true);
@@ -341,8 +340,8 @@ void frmMolAndMasse::BaueMaske() {
     }
     setAccessibleTexts();
     for (QWidget* w : std::initializer_list<QWidget*>{lblLineNo[4], lblVolumen, txtVolumen, Label4})
-        w->setVisible(m > 3);
-    if (m <= 3) return;
+        w->setVisible(m.rezeptur);
+    if (!m.rezeptur) return;
     setTopTwips(lblVolumen, B + 60);
     for (QWidget* w : std::initializer_list<QWidget*>{txtVolumen, Label4, lblLineNo[4]}) setTopTwips(w, B + 60);
 }
@@ -412,7 +411,7 @@ void frmMolAndMasse::txtVorgabe_Enter(int16_t i) {
 }
 
 void frmMolAndMasse::cmdCalc_Click() {
-    if (mixture::cmdCalc_Click(state_.mixture, state_.shell, *this)) emit protokollGeaendert();
+    if (mixture::cmdCalc_Click(state_.mixture, state_.protocol, *this)) emit protokollGeaendert();
 }
 
 void frmMolAndMasse::cmdCalcMM_Click() { mixture::cmdCalcMM_Click(state_.mixture, *this); }

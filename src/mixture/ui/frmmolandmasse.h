@@ -41,6 +41,9 @@ public:
     void setText(mixture::Feld feld, int16_t i, const std::string& text) override;
     void setMolmasseFehler(int16_t i, bool fehler) override;
     void meldung(const platform::Message& message) override;
+    void waehleOption(int index) override;
+    void zeigeKompzahl(int n) override;
+    void baueMaske() override { BaueMaske(); }
 
     QSize sizeHint() const override { return size(); }
 

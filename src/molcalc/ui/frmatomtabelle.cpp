@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "molcalc/atomtabelle.h"
-#include "shell/ui/fenster.h"
+#include "widgets/fenster.h"
 
 namespace tarvik::ui {
 

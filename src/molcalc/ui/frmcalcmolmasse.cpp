@@ -6,9 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/molmasse.h"
-#include "core/zahltext.h"
-#include "shell/ui/fenster.h"
+#include "molcalc/molmassenergebnis.h"
+#include "widgets/fenster.h"
 
 namespace tarvik::ui {
 
@@ -110,15 +109,10 @@ void frmCalcMolmasse::setFocusToInput() { txtInputFormel->setFocus(); }
 void frmCalcMolmasse::txtInputFormel_Change(const QString& text) { state_.molcalc.MolFormel = ss(text); }
 
 void frmCalcMolmasse::cmdCalcMolmasse_Click() {
-    int16_t fehler = 0;
-    const float m = core::FuMolmasse(state_.molcalc.MolFormel, fehler);
-    if (fehler == 0) {
-        setTextColors(txtMolmasse, Schwarz, Hellgelb);
-        txtMolmasse->setText(qs(core::blankSignedText(m)));
-    } else {
-        setTextColors(txtMolmasse, Weiss, Rot);
-        txtMolmasse->setText(qs(std::string(core::UnzulaessigeEingabe)));
-    }
+    const molcalc::Molmassenergebnis e = molcalc::molmasseBerechnen(state_.molcalc.MolFormel);
+    if (e.fehler) setTextColors(txtMolmasse, Weiss, Rot);
+    else setTextColors(txtMolmasse, Schwarz, Hellgelb);
+    txtMolmasse->setText(qs(molcalc::ergebnisText(e)));
     txtInputFormel->setFocus();
     txtInputFormel->selectAll();
 }

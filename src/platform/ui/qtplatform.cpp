@@ -1,6 +1,8 @@
 // Qt implementation of the platform services.
 #include "platform/ui/qtplatform.h"
 
+#include "core/datei.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
@@ -23,11 +25,7 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-QString withLf(const std::string& text) {
-    QString s = qs(text);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s;
-}
+QString withLf(const std::string& text) { return qs(core::mitLf(text)); }
 
 // "Text (*.TXT)|*.TXT" to Qt's "Text (*.TXT *.txt)": file names on Linux are case-sensitive.
 QString qtFilter(const std::string& filter) {

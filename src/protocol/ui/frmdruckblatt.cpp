@@ -13,8 +13,9 @@
 
 #include <algorithm>
 
+#include "mixture/modi.h"
 #include "protocol/druckblatt.h"
-#include "shell/ui/fenster.h"
+#include "widgets/fenster.h"
 
 namespace tarvik::ui {
 
@@ -152,23 +153,23 @@ void frmDruckblatt::Form_Resize() {
 void frmDruckblatt::refreshText() {
     // Replacing the text also puts the caret at the start and drops the marking.
     settingText_ = true;
-    Text1->setPlainText(qs(state_.shell.ProtText));
+    Text1->setPlainText(qs(state_.protocol.ProtText));
     settingText_ = false;
 }
 
 void frmDruckblatt::Text1_Change() {
     if (settingText_) return;
-    state_.shell.ProtText = protocolText(Text1->document()->toRawText());
+    state_.protocol.ProtText = protocolText(Text1->document()->toRawText());
 }
 
 void frmDruckblatt::cmdClose_Click() { close(); }
 
 void frmDruckblatt::cmdPrint_Click() {
-    protocol::printProtocol(state_.shell.ProtText, state_.mixture.KonzModus, state_.mixture.Kompzahl, platform_);
+    protocol::printProtocol(state_.protocol.ProtText, mixture::istRezeptur(state_.mixture.KonzModus), state_.mixture.Kompzahl, platform_);
 }
 
 void frmDruckblatt::cmdFile_Click() {
-    protocol::SchreibProtFile(state_.shell.ProtText, state_.shell.ProtDatei, state_.shell.ProgrammOrdner, platform_);
+    protocol::SchreibProtFile(state_.protocol.ProtText, state_.shell.ProtDatei, state_.shell.ProgrammOrdner, platform_);
 }
 
 void frmDruckblatt::cmdCtrlC_Click() {

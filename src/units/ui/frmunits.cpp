@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 
-#include "shell/ui/fenster.h"
+#include "widgets/fenster.h"
 #include "units/anzeige.h"
 #include "units/umrechnung.h"
 

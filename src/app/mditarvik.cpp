@@ -1,5 +1,5 @@
 // Main window: start-up, menu, tool bar, exit, and the lifetime of the tool windows.
-#include "shell/ui/mditarvik.h"
+#include "app/mditarvik.h"
 
 #include "core/version.h"
 
@@ -24,9 +24,9 @@
 #include "molcalc/ui/frmatomtabelle.h"
 #include "molcalc/ui/frmcalcmolmasse.h"
 #include "protocol/ui/frmdruckblatt.h"
-#include "shell/protokoll.h"
+#include "protocol/protokoll.h"
 #include "shell/sitzung.h"
-#include "shell/ui/fenster.h"
+#include "widgets/fenster.h"
 #include "units/ui/frmunits.h"
 
 namespace tarvik::ui {
@@ -217,7 +217,7 @@ void MDITarvik::mnuKonz_Click(int16_t Index) {
 void MDITarvik::openMode(int16_t modus) {
     state_.mixture.KonzModus = modus;
     reopenFrmMolAndMasse();
-    shell::SchreibProtModus(state_.shell, state_.mixture.KonzModus);
+    protocol::SchreibProtModus(state_.protocol, mixture::modus(state_.mixture.KonzModus).protokollTitel);
 }
 
 void MDITarvik::Toolbar1_ButtonClick(int position) {
@@ -314,7 +314,7 @@ void MDITarvik::SaveProject(const std::string& fil) { shell::SaveProject(state_,
 void MDITarvik::LoadProject(const std::string& fil) {
     const std::optional<int16_t> modus = shell::LoadProject(state_, platform_, fil);
     // The loaded mode reopens the mixture window as the menu would, but unchanged.
-    if (modus && *modus >= 1 && *modus <= 5) openMode(*modus);
+    if (modus && mixture::istModus(*modus)) openMode(*modus);
 }
 
 void MDITarvik::SelectForLoadProject() {

@@ -1,5 +1,5 @@
 // Shared window helpers.
-#include "shell/ui/fenster.h"
+#include "widgets/fenster.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/datei.h"
 #include "core/zahltext.h"
 
 namespace tarvik::ui {
@@ -94,9 +95,8 @@ private:
 }  // namespace
 
 QString qsLf(std::string_view s) {
-    QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return q;
+    const std::string lf = core::mitLf(s);
+    return QString::fromUtf8(lf.data(), static_cast<qsizetype>(lf.size()));
 }
 
 void setTwipsGeometry(QWidget* w, int left, int top, int width, int height) {
