@@ -94,7 +94,7 @@ void MDITarvik::buildMenu() {
     mnuKonzentration = bar->addMenu(QStringLiteral("Mischungen"));
     mnuKonzentration->setObjectName(QStringLiteral("mnuKonzentration"));
     mnuKonzentration->menuAction()->setObjectName(QStringLiteral("mnuKonzentrationAction"));
-    for (int16_t i = 1; i <= 6; ++i) {
+    for (int16_t i = 1; i <= mixture::MenuPlaetze; ++i) {
         const std::string_view caption = mixture::mnuKonzCaption(i);
         QAction* a = caption == "-" ? mnuKonzentration->addSeparator()
                                     : mnuKonzentration->addAction(qs(std::string(caption)));

@@ -304,4 +304,35 @@ bool FuIsZahlZeichen(int16_t& code) {
     return allowed;
 }
 
+void getippterText(std::string_view typed, std::string& out) {
+    out.clear();
+    for (char c : typed) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 128 || u < 32 || u == 127) continue;
+        int16_t code = static_cast<int16_t>(u);
+        if (FuIsZahlZeichen(code)) out += static_cast<char>(code);
+    }
+}
+
+std::string getippterText(std::string_view typed) {
+    std::string out;
+    getippterText(typed, out);
+    return out;
+}
+
+bool hatLeadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    auto skip = [&] {
+        while (i < text.size() && isSkipped(text[i])) ++i;
+    };
+    skip();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    skip();
+    if (i < text.size() && isDigit(text[i])) return true;
+    if (i >= text.size() || text[i] != '.') return false;
+    ++i;
+    skip();
+    return i < text.size() && isDigit(text[i]);
+}
+
 }  // namespace tarvik::core

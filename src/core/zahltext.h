@@ -52,4 +52,15 @@ void appendBlankSignedText(std::string& out, float value);
 // allowed and turned into a point in `code`.
 bool FuIsZahlZeichen(int16_t& code);
 
+// What a numeric field holds after `typed` was typed into it key by key: each character goes
+// through FuIsZahlZeichen (a "," becomes "."), rejected characters and the editing keys
+// (Enter, Backspace, Delete) insert nothing, bytes outside printable ASCII are rejected keys.
+std::string getippterText(std::string_view typed);
+// The same into `out` (cleared first), for callers that read many values.
+void getippterText(std::string_view typed, std::string& out);
+
+// Whether the leading-number form finds a number at the start of `text` (after removing
+// blanks, tabs and line feeds): at least one mantissa digit. A text without one reads as 0.
+bool hatLeadingNumber(std::string_view text);
+
 }  // namespace tarvik::core

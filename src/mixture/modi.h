@@ -54,8 +54,11 @@ struct Modus {
     protocol::TabellenArt tabelle;
 };
 
+inline constexpr int16_t ModusZahl = 5;      // modes 1..5
+inline constexpr int16_t MenuPlaetze = 6;    // items of the menu "Mischungen", the separator included
+
 // True for the modes 1..5; anything else means no mode is chosen.
-inline bool istModus(int16_t konzModus) { return konzModus >= 1 && konzModus <= 5; }
+inline bool istModus(int16_t konzModus) { return konzModus >= 1 && konzModus <= ModusZahl; }
 // The row of a mode; any value outside 1..5 gives the row of the window without a mode.
 const Modus& modus(int16_t konzModus);
 

@@ -13,19 +13,6 @@ namespace {
 
 bool istNumerisch(Feld feld) { return feld != Feld::Formel; }
 
-// The characters a numeric field lets through, a comma turned into a point; the editing
-// keys (Enter, Backspace, Delete) insert nothing.
-std::string gefiltert(std::string_view typed) {
-    std::string out;
-    for (char c : typed) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 128 || u < 32 || u == 127) continue;
-        int16_t code = static_cast<int16_t>(u);
-        if (core::FuIsZahlZeichen(code)) out += static_cast<char>(code);
-    }
-    return out;
-}
-
 }  // namespace
 
 TextMaske::TextMaske(MixtureState& state) : s_(state) {
@@ -95,7 +82,7 @@ bool TextMaske::nimmtEingabe(Feld feld, int16_t i) const { return mixture::nimmt
 
 void TextMaske::tippen(Feld feld, int16_t i, std::string_view typed) {
     if (!nimmtEingabe(feld, i)) return;
-    const std::string keys = istNumerisch(feld) ? gefiltert(typed) : std::string(typed);
+    const std::string keys = istNumerisch(feld) ? core::getippterText(typed) : std::string(typed);
     // The first key replaces the selected text, every further key extends it; each step is
     // a change of the field, as in the window.
     for (std::size_t k = 1; k <= keys.size(); ++k) {

@@ -8,8 +8,10 @@
 #include "core/datei.h"
 #include "core/zahltext.h"
 #include "core/zitat.h"
+#include "mixture/modi.h"
 #include "protocol/druckblatt.h"
 #include "protocol/protokoll.h"
+#include "units/groessen.h"
 
 namespace tarvik::shell {
 
@@ -313,7 +315,7 @@ std::optional<Sitzung> leseSitzung(std::string_view bytes, LeseFehler& fehler) {
     if (!r.zahl(s.Probevolumen, "das Probevolumen")) return std::nullopt;
     if (!r.zahl(v, "die Prozent-Option")) return std::nullopt;
     s.ProzentModus = v == -1.0;
-    if (!r.ganzzahl(s.KonzModus, "der Mischungsmodus", 0, 5)) return std::nullopt;
+    if (!r.ganzzahl(s.KonzModus, "der Mischungsmodus", 0, mixture::ModusZahl)) return std::nullopt;
     for (int i = 1; i <= s.Kompzahl; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const std::string n = " der Komponente " + std::to_string(i);
@@ -325,7 +327,7 @@ std::optional<Sitzung> leseSitzung(std::string_view bytes, LeseFehler& fehler) {
         for (int reserve = 0; reserve < 4; ++reserve)
             if (!r.zahl(v, "ein reservierter Wert" + n)) return std::nullopt;
     }
-    if (!r.ganzzahl(s.AktGroesse, "die Größe der Einheitenumrechnung", 1, 34)) return std::nullopt;
+    if (!r.ganzzahl(s.AktGroesse, "die Größe der Einheitenumrechnung", 1, units::QuantityCount)) return std::nullopt;
     if (!r.text(s.MolFormel, "die Formel des Molmasse-Rechners")) return std::nullopt;
     // The single blank that stands for an empty formula reads back as empty.
     const std::size_t first = s.MolFormel.find_first_not_of(' ');

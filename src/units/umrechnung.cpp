@@ -70,8 +70,9 @@ void appendResultText(std::string& out, double y) {
 }
 
 // The six formula rows, each cell evaluated left to right exactly as written; the constants
-// are the rounded ones of the formulas (0.55555, not 5/9).
-void convertTemperature(int s, double x, Conversion& out) {
+// are the rounded ones of the formulas (0.55555, not 5/9). t[s] stays 0: the source row is
+// not written.
+std::array<double, 7> temperatureValues(int s, double x) {
     std::array<double, 7> t{};
     switch (s) {
         case 1:  // K
@@ -117,8 +118,14 @@ void convertTemperature(int s, double x, Conversion& out) {
             t[5] = x * 5 / 4 * 1.8 + 491.67;
             break;
         default:
-            return;
+            break;
     }
+    return t;
+}
+
+void convertTemperature(int s, double x, Conversion& out) {
+    if (s < 1 || s > 6) return;
+    const std::array<double, 7> t = temperatureValues(s, x);
     for (int u = 1; u <= out.count; ++u)
         if (u != s) appendSingleText(out.text[static_cast<std::size_t>(u)], t[static_cast<std::size_t>(u)]);
 }
@@ -159,6 +166,34 @@ void convertInto(int q, int s, double x, Conversion& out) {
     const double base = x / EinheitFaktor(q, s);
     for (int u = 1; u <= n; ++u)
         appendResultText(out.text[static_cast<std::size_t>(u)], base * EinheitFaktor(q, u));
+}
+
+void appendFieldText(std::string& out, int q, int s, int d, double x) {
+    if (q < 1 || q > QuantityCount) return;
+    const int16_t n = unitCount(q);
+    if (s < 1 || s > n || d < 1 || d > n) return;
+    if (q == TemperatureQuantity) {
+        // The window leaves the source row unwritten; the value itself, as a temperature shows it.
+        appendSingleText(out, d == s ? x : temperatureValues(s, x)[static_cast<std::size_t>(d)]);
+        return;
+    }
+    appendResultText(out, convertValue(q, s, d, x));
+}
+
+std::string fieldText(int q, int s, int d, double x) {
+    std::string out;
+    appendFieldText(out, q, s, d, x);
+    return out;
+}
+
+Tippwert leseTippwert(std::string_view typed) {
+    std::string text;
+    return leseTippwert(typed, text);
+}
+
+Tippwert leseTippwert(std::string_view typed, std::string& puffer) {
+    core::getippterText(typed, puffer);
+    return {core::leadingNumberValue(puffer), core::hatLeadingNumber(puffer)};
 }
 
 Conversion convert(int q, int s, std::string_view input) {

@@ -50,4 +50,21 @@ Conversion convert(int q, int s, std::string_view input);
 // new memory.
 void convertInto(int q, int s, double x, Conversion& out);
 
+// The text of result field d alone, for x given in unit s of q: what convertInto writes into
+// text[d]. For d = s a temperature shows x itself (rounded to 32 bits) where the window leaves
+// the row unwritten. Appends nothing for q, s or d out of range.
+void appendFieldText(std::string& out, int q, int s, int d, double x);
+std::string fieldText(int q, int s, int d, double x);
+
+// A value typed into the window's input field: the key filter first ("," becomes ".", other
+// characters are dropped), then the leading-number value. `istWert` is false when the
+// filtered text holds no number; the window then converts 0.
+struct Tippwert {
+    double x = 0.0;
+    bool istWert = false;
+};
+Tippwert leseTippwert(std::string_view typed);
+// The same with a reused buffer for the filtered text.
+Tippwert leseTippwert(std::string_view typed, std::string& puffer);
+
 }  // namespace tarvik::units

@@ -39,12 +39,21 @@ TEST(CliGroessen, ListsThe34QuantitiesAsStored) {
     EXPECT_EQ(r.err, "");
 }
 
+// The first two columns (number, name) as stored; the third lists the names of the unit.
+std::string withoutNames(const std::string& out) {
+    std::istringstream in(out);
+    std::string line;
+    std::string firstTwo;
+    while (std::getline(in, line)) firstTwo += line.substr(0, line.rfind('\t')) + "\n";
+    return firstTwo;
+}
+
 TEST(CliEinheiten, ListsEveryUnitOfEveryQuantity) {
     const auto lists = unitLists();
     ASSERT_EQ(lists.size(), 34u);
     for (const auto& [q, expected] : lists) {
         const CliResult r = runCli({"einheiten", std::to_string(q)});
-        EXPECT_EQ(r.out, expected) << "quantity " << q;
+        EXPECT_EQ(withoutNames(r.out), expected) << "quantity " << q;
         EXPECT_EQ(r.status, 0);
     }
 }
@@ -81,7 +90,8 @@ TEST(CliUmrechnen, ReadsTheValueAsTheInputFieldDoes) {
               "2\t 0\tmK\n3\t-273.15\t°C\n4\t-459.67\t°F(ahrenheit)\n5\t 0\t°R(ankine) = °F(abs)\n"
               "6\t-218.52\t°Reaumur\n");
     EXPECT_EQ(runCli({"umrechnen", "3", "1", " 12abc"}).out.substr(0, 11), "2\t 12000\tms");
-    EXPECT_EQ(runCli({"umrechnen", "3", "1", "1,5"}).out.substr(0, 10), "2\t 1000\tms");
+    // The decimal comma is read as the window's key filter turns it: "1,5" is 1.5.
+    EXPECT_EQ(runCli({"umrechnen", "3", "1", "1,5"}).out.substr(0, 10), "2\t 1500\tms");
     EXPECT_EQ(runCli({"umrechnen", "3", "1", "abc"}).out.substr(0, 13), "2\t0 E+000\tms\n");
     EXPECT_EQ(runCli({"umrechnen", "6", "1", "-0.0025"}).out,
               "2\t-25 E-007\tkmol\n3\t-25 E-001\tmmol\n4\t-551156 E-011\tlbmol, lb-mole\n");

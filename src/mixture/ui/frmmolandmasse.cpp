@@ -84,11 +84,11 @@ frmMolAndMasse::frmMolAndMasse(shell::ProgramState& state, platform::Platform& p
 // component table, the molar mass button, sample volume, given values, then the buttons.
 void frmMolAndMasse::setTabFolge() {
     std::vector<QWidget*> folge{txtKompzahl, optProzent[0], optProzent[1]};
-    for (int i = 1; i <= 6; ++i) folge.insert(folge.end(), {txtFormel[i], txtMolmasse[i], txtDichte[i]});
+    for (int i = 1; i <= mixture::MaxKomponenten; ++i) folge.insert(folge.end(), {txtFormel[i], txtMolmasse[i], txtDichte[i]});
     folge.insert(folge.end(), {cmdCalcMM, txtVolumen});
-    for (int i = 1; i <= 6; ++i) folge.push_back(txtVorgabe[i]);
+    for (int i = 1; i <= mixture::MaxKomponenten; ++i) folge.push_back(txtVorgabe[i]);
     folge.insert(folge.end(), {cmdCalc, cmdDruckblatt, cmdClose});
-    for (int i = 1; i <= 6; ++i) folge.insert(folge.end(), {txtResult[i], txtResult2[i]});
+    for (int i = 1; i <= mixture::MaxKomponenten; ++i) folge.insert(folge.end(), {txtResult[i], txtResult2[i]});
     for (std::size_t k = 1; k < folge.size(); ++k) setTabOrder(folge[k - 1], folge[k]);
 }
 
@@ -101,7 +101,7 @@ void frmMolAndMasse::buildControls() {
 
     const char* nummern[7] = {nullptr, "1.)", "2.)", "3.)", "3.)", "4.)", "5.)"};
     const int nummerTops[7] = {0, 720, 1080, 2040, 1440, 5400, 6240};
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= mixture::MaxKomponenten; ++i) {
         lblLineNo[i] = label(this, arrayName("lblLineNo", i), QString::fromLatin1(nummern[i]));
         lblLineNo[i]->setFont(sansFont(7.8, true));
         setTwipsGeometry(lblLineNo[i], 120, nummerTops[i], 360, 252);
@@ -178,7 +178,7 @@ void frmMolAndMasse::buildComponentTable() {
     Label3 = kopf("Label3", " M/ (kg/kmol)    ", 3600, 720, 1932);
     Label11 = kopf("Label11", " rho /(kg/ m^3)  ", 5640, 720, 1452);
 
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= mixture::MaxKomponenten; ++i) {
         const int top = ZeilenTop + ZeilenAbstand * (i - 1);
         lblNr[i] = label(Frame1, arrayName("lblNr", i), QStringLiteral("Stoff (%1)").arg(i));
         lblNr[i]->setAlignment(Qt::AlignCenter);
@@ -204,7 +204,7 @@ void frmMolAndMasse::buildGivenAndResultRows() {
     setTwipsGeometry(lblText5, 480, 6240, 6012, 252);
     lblText6 = label(this, "lblText6", QStringLiteral("lblText6"));
     setTwipsGeometry(lblText6, 480, 6840, 3972, 252);
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= mixture::MaxKomponenten; ++i) {
         const int left = 480 + 1200 * (i - 1);
         Label8[i] = label(this, arrayName("Label8", i), QStringLiteral("Stoff (%1)").arg(i));
         Label8[i]->setFont(sansFont(7.8, true));
@@ -222,7 +222,7 @@ void frmMolAndMasse::buildGivenAndResultRows() {
 
 void frmMolAndMasse::connectHandlers() {
     auto& s = state_.mixture;
-    for (int16_t i = 1; i <= 6; ++i) {
+    for (int16_t i = 1; i <= mixture::MaxKomponenten; ++i) {
         connect(txtFormel[i], &QLineEdit::textChanged, this,
                 [this, &s, i](const QString& t) { mixture::txtFormel_Change(s, *this, i, ss(t)); });
         connect(txtMolmasse[i], &QLineEdit::textChanged, this,
@@ -261,7 +261,7 @@ void frmMolAndMasse::Form_Load() {
     if (b.lblText6) lblText6->setText(qs(*b.lblText6));
     Label2->setText(qs(std::string(mixture::label2Text(m))));
     const auto nummern = mixture::schrittNummern(m);
-    for (int i = 1; i <= 6; ++i) lblLineNo[i]->setText(qs(std::string(nummern[i])));
+    for (std::size_t i = 1; i < nummern.size(); ++i) lblLineNo[i]->setText(qs(std::string(nummern[i])));
     frameTop_ = 1300;
     setTopTwips(Frame1, frameTop_);
     setTopTwips(lblLineNo[3], frameTop_ + 240);
@@ -285,7 +285,7 @@ void frmMolAndMasse::BaueMaske() {
     const int frameHoehe = 312 * n + 1500;
     Frame1->resize(Frame1->width(), twips(frameHoehe));
 
-    for (int i = n + 1; i <= 6; ++i) {
+    for (int i = n + 1; i <= mixture::MaxKomponenten; ++i) {
         for (QWidget* w : std::initializer_list<QWidget*>{txtFormel[i], lblNr[i], txtMolmasse[i], Label8[i],
                                                           txtVorgabe[i], txtResult[i], txtResult2[i], txtDichte[i]})
             w->hide();

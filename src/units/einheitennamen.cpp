@@ -1,0 +1,474 @@
+// Unit names: derived once from the display texts of the table, looked up by exact text and
+// then without case, resolved by the other unit of a conversion.
+#include "units/einheitennamen.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace tarvik::units {
+
+namespace {
+
+bool istBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The index of the ")" that closes the "(" at i; an unclosed note ("ltnf (longton force")
+// runs to the end of the text.
+std::size_t schliessend(std::string_view t, std::size_t i) {
+    int tiefe = 0;
+    for (std::size_t k = i; k < t.size(); ++k) {
+        if (t[k] == '(') ++tiefe;
+        else if (t[k] == ')' && --tiefe == 0) return k;
+    }
+    return t.size();
+}
+
+// The parts of t split at "=" and "," outside parentheses; empty when there is only one.
+std::vector<std::string> alternativen(std::string_view t) {
+    std::vector<std::string> teile;
+    int tiefe = 0;
+    std::size_t anfang = 0;
+    for (std::size_t k = 0; k <= t.size(); ++k) {
+        const char c = k < t.size() ? t[k] : '\0';
+        if (c == '(') ++tiefe;
+        else if (c == ')' && tiefe > 0) --tiefe;
+        if (k == t.size() || (tiefe == 0 && (c == '=' || c == ','))) {
+            std::string teil = normalisiert(t.substr(anfang, k - anfang));
+            if (!teil.empty()) teile.push_back(std::move(teil));
+            anfang = k + 1;
+        }
+    }
+    if (teile.size() < 2) teile.clear();
+    return teile;
+}
+
+// The leading symbol of t and its kind, or an empty text: t without the notes in parentheses
+// at its end ("in" of "in (inch, Zoll)", "short ton" of "short ton (US)"). A symbol glued to
+// its note ("°F(ahrenheit)") is of the weakest kind. Without such notes t has no symbol, so
+// the head of a compound ("kW" of "kW h") never names it.
+std::pair<std::string, NamensArt> symbol(std::string_view t, bool angehaengtErlaubt) {
+    std::vector<std::pair<std::size_t, std::size_t>> gruppen;  // top-level notes: "(" and ")"
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != '(') continue;
+        const std::size_t ende = schliessend(t, i);
+        gruppen.emplace_back(i, ende);
+        i = ende;
+    }
+    std::size_t kopf = t.size();
+    for (auto g = gruppen.rbegin(); g != gruppen.rend(); ++g) {
+        std::size_t p = kopf;
+        while (p > 0 && istBlank(t[p - 1])) --p;
+        // An unclosed note runs to the end of the text.
+        if (!(g->second + 1 == p || (g->second == t.size() && p == t.size()))) break;
+        kopf = g->first;
+    }
+    if (kopf == t.size() || kopf == 0) return {};
+    const bool angehaengt = !istBlank(t[kopf - 1]);
+    const std::string k = normalisiert(t.substr(0, kopf));
+    if (k.empty() || std::string_view("/*^-=.,+@").find(k.back()) != std::string_view::npos) return {};
+    if (angehaengt && !angehaengtErlaubt) return {};
+    return {k, angehaengt ? NamensArt::Angehaengt : NamensArt::Symbol};
+}
+
+// Entries of notes that only tell a variant apart (country, "international", "mean",
+// "thermochemical", "metric") name no unit of their own.
+bool nurVariante(std::string_view eintrag) {
+    constexpr std::string_view Varianten[] = {"US", "UK", "Fr", "intern.", "int.", "mean",
+                                              "metric", "metrisch", "tc", "thermochemisch"};
+    return std::find(std::begin(Varianten), std::end(Varianten), eintrag) != std::end(Varianten);
+}
+
+void fuegeHinzu(std::vector<Einheitenname>& namen, std::string text, NamensArt art) {
+    if (text.empty()) return;
+    for (Einheitenname& n : namen) {
+        if (n.text == text) {
+            if (art < n.art) n.art = art;
+            return;
+        }
+    }
+    namen.push_back({std::move(text), art});
+}
+
+// The entries of the notes in parentheses that follow a blank: "inch" and "Zoll" of
+// "in (inch, Zoll)"; a word in single quotes is a name of its own ("Zentner").
+void notizWorte(std::string_view t, std::vector<Einheitenname>& namen) {
+    int tiefe = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == ')') {
+            if (tiefe > 0) --tiefe;
+            continue;
+        }
+        if (t[i] != '(') continue;
+        if (tiefe > 0 || i == 0 || !istBlank(t[i - 1])) {
+            ++tiefe;
+            continue;
+        }
+        const std::size_t ende = schliessend(t, i);
+        const std::string_view inhalt = t.substr(i + 1, ende - i - 1);
+        std::size_t anfang = 0;
+        int innen = 0;
+        for (std::size_t k = 0; k <= inhalt.size(); ++k) {
+            const char c = k < inhalt.size() ? inhalt[k] : '\0';
+            if (c == '(') ++innen;
+            else if (c == ')' && innen > 0) --innen;
+            if (k < inhalt.size() && !(innen == 0 && c == ',')) continue;
+            const std::string eintrag = normalisiert(inhalt.substr(anfang, k - anfang));
+            anfang = k + 1;
+            const std::size_t q1 = eintrag.find('\'');
+            const std::size_t q2 = q1 == std::string::npos ? q1 : eintrag.find('\'', q1 + 1);
+            if (q2 != std::string::npos) {
+                fuegeHinzu(namen, normalisiert(std::string_view(eintrag).substr(q1 + 1, q2 - q1 - 1)), NamensArt::Wort);
+                std::string ohne = eintrag;
+                ohne.erase(std::remove(ohne.begin(), ohne.end(), '\''), ohne.end());
+                fuegeHinzu(namen, normalisiert(ohne), NamensArt::Wort);
+            } else if (!nurVariante(eintrag)) {
+                fuegeHinzu(namen, eintrag, NamensArt::Wort);
+            }
+        }
+        i = ende;
+    }
+}
+
+struct Eintrag {
+    std::string text;
+    std::string faltung;
+    EinheitNr einheit;
+    NamensArt art;
+};
+
+const std::vector<Eintrag>& verzeichnis() {
+    static const std::vector<Eintrag> eintraege = [] {
+        std::vector<Eintrag> v;
+        for (int16_t q = 1; q < GasConstantQuantity; ++q) {
+            const int16_t n = unitCount(q);
+            for (int16_t u = 1; u <= n; ++u)
+                for (Einheitenname& name : namenDerEinheit(q, u)) {
+                    std::string f = gefaltet(name.text);
+                    v.push_back({std::move(name.text), std::move(f), {q, u}, name.art});
+                }
+        }
+        return v;
+    }();
+    return eintraege;
+}
+
+// A whole number of at most four digits, or -1.
+int nummer(std::string_view text) {
+    if (text.empty() || text.size() > 4) return -1;
+    int n = -1;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text[0] < '0' || text[0] > '9') return -1;
+    return n;
+}
+
+// The quantities in `maske` that `name` fits in exact case, or at all (in any case).
+GroessenMaske erreichbar(std::string_view name, const GroessenMaske& maske, bool genau) {
+    GroessenMaske r;
+    const std::string n = normalisiert(name);
+    const std::string f = gefaltet(n);
+    for (const Eintrag& e : verzeichnis())
+        if (maske[static_cast<std::size_t>(e.einheit.q)] && (genau ? e.text == n : e.faltung == f))
+            r.set(static_cast<std::size_t>(e.einheit.q));
+    return r;
+}
+
+GroessenMaske nur(int q) {
+    GroessenMaske m;
+    m.set(static_cast<std::size_t>(q));
+    return m;
+}
+
+// Whether all units lie in one quantity (then that quantity, else 0).
+int eineGroesse(const std::vector<EinheitNr>& einheiten) {
+    if (einheiten.empty()) return 0;
+    for (const EinheitNr& e : einheiten)
+        if (e.q != einheiten.front().q) return 0;
+    return einheiten.front().q;
+}
+
+void zeile(std::string& out, const EinheitNr& e) {
+    out += "\n  ";
+    out += std::to_string(e.q);
+    out += ' ';
+    out += std::to_string(e.u);
+    out += ": ";
+    out += EinheitName(e.q, e.u);
+}
+
+void liste(std::string& out, const std::vector<EinheitNr>& einheiten, std::size_t hoechstens) {
+    for (std::size_t k = 0; k < einheiten.size() && k < hoechstens; ++k) zeile(out, einheiten[k]);
+    if (einheiten.size() > hoechstens) out += "\n  ...";
+}
+
+}  // namespace
+
+GroessenMaske namensGroessen() {
+    GroessenMaske m;
+    for (int q = 1; q < GasConstantQuantity; ++q) m.set(static_cast<std::size_t>(q));
+    return m;
+}
+
+std::string normalisiert(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool blank = false;
+    for (char c : text) {
+        if (istBlank(c)) {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank) out += ' ';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
+std::string gefaltet(std::string_view text) {
+    std::string out(text);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out[i] = static_cast<char>(c + 32);
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            // U+00C0..U+00DE are the capitals of U+00E0..U+00FE, except the sign U+00D7.
+            const auto d = static_cast<unsigned char>(out[i + 1]);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 0x20);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::vector<Einheitenname> namenDerEinheit(int q, int u) {
+    std::vector<Einheitenname> namen;
+    if (q < 1 || q >= GasConstantQuantity || u < 1 || u > unitCount(q)) return namen;
+    const std::string t = normalisiert(EinheitName(q, u));
+    fuegeHinzu(namen, t, NamensArt::Volltext);
+    const std::vector<std::string> teile = alternativen(t);
+    for (const std::string& teil : teile) fuegeHinzu(namen, teil, NamensArt::Alternative);
+    if (teile.empty()) {
+        auto [s, art] = symbol(t, true);
+        fuegeHinzu(namen, std::move(s), art);
+    }
+    // Only the leading part may carry a glued note: "°F(abs)" in "°R(ankine) = °F(abs)" is
+    // Rankine, not Fahrenheit.
+    for (std::size_t k = 0; k < teile.size(); ++k) {
+        auto [ts, tart] = symbol(teile[k], k == 0);
+        fuegeHinzu(namen, std::move(ts), tart);
+    }
+    notizWorte(t, namen);
+    std::stable_sort(namen.begin() + 1, namen.end(),
+                     [](const Einheitenname& a, const Einheitenname& b) { return a.art < b.art; });
+    return namen;
+}
+
+std::vector<EinheitNr> findeEinheit(std::string_view name, const GroessenMaske& maske) {
+    const std::string n = normalisiert(name);
+    // The units a spelling names, of the strongest kind it has.
+    auto genau = [&](const std::string& text, std::vector<EinheitNr>& treffer) {
+        std::vector<EinheitNr> eigene;
+        NamensArt beste = NamensArt::Angehaengt;
+        for (const Eintrag& e : verzeichnis()) {
+            if (!maske[static_cast<std::size_t>(e.einheit.q)] || e.text != text) continue;
+            if (!eigene.empty() && e.art > beste) continue;
+            if (eigene.empty() || e.art < beste) eigene.clear();
+            beste = e.art;
+            if (std::find(eigene.begin(), eigene.end(), e.einheit) == eigene.end()) eigene.push_back(e.einheit);
+        }
+        for (const EinheitNr& e : eigene)
+            if (std::find(treffer.begin(), treffer.end(), e) == treffer.end()) treffer.push_back(e);
+    };
+    std::vector<EinheitNr> treffer;
+    genau(n, treffer);
+    if (!treffer.empty()) return treffer;
+    // Without case, each spelling of the name counts as if typed exactly; "MG" fits "Mg" and
+    // "mg" alike, so it stays ambiguous instead of picking one by kind.
+    const std::string f = gefaltet(n);
+    std::vector<std::string> schreibweisen;
+    for (const Eintrag& e : verzeichnis())
+        if (maske[static_cast<std::size_t>(e.einheit.q)] && e.faltung == f &&
+            std::find(schreibweisen.begin(), schreibweisen.end(), e.text) == schreibweisen.end())
+            schreibweisen.push_back(e.text);
+    for (const std::string& s : schreibweisen) genau(s, treffer);
+    std::sort(treffer.begin(), treffer.end(),
+              [](const EinheitNr& a, const EinheitNr& b) { return a.q != b.q ? a.q < b.q : a.u < b.u; });
+    return treffer;
+}
+
+std::string namenSpalte(int q, int u) {
+    std::string out;
+    if (q < 1 || q >= GasConstantQuantity) return out;
+    // The display text is listed only where it is the one name, so no row looks nameless.
+    for (const bool volltext : {false, true}) {
+        for (const Einheitenname& n : namenDerEinheit(q, u)) {
+            if ((n.art == NamensArt::Volltext) != volltext) continue;
+            const std::vector<EinheitNr> r = findeEinheit(n.text, nur(q));
+            if (r.size() != 1 || r.front() != EinheitNr{static_cast<int16_t>(q), static_cast<int16_t>(u)}) continue;
+            if (!out.empty()) out += "; ";
+            out += n.text;
+        }
+        if (!out.empty()) break;
+    }
+    return out;
+}
+
+std::vector<std::string> alleNamen() {
+    std::vector<std::string> namen;
+    for (const Eintrag& e : verzeichnis()) namen.push_back(e.text);
+    std::sort(namen.begin(), namen.end());
+    namen.erase(std::unique(namen.begin(), namen.end()), namen.end());
+    return namen;
+}
+
+std::vector<EinheitNr> sucheEinheiten(std::string_view wort) {
+    std::vector<EinheitNr> r;
+    const std::string w = gefaltet(normalisiert(wort));
+    if (w.empty()) return r;
+    for (const Eintrag& e : verzeichnis())
+        if (e.faltung.find(w) != std::string::npos && (r.empty() || r.back() != e.einheit)) r.push_back(e.einheit);
+    return r;
+}
+
+EinheitenWahl waehleEinheiten(std::string_view von, const std::string* nach, int groesse) {
+    EinheitenWahl w;
+    if (groesse == GasConstantQuantity) {
+        w.fehler = NamensFehler::KeineNamen;
+        return w;
+    }
+    const GroessenMaske maske = groesse >= 1 && groesse < GasConstantQuantity ? nur(groesse) : namensGroessen();
+    const auto q16 = static_cast<int16_t>(groesse);
+
+    // With a quantity given, a whole number is the unit's number in it.
+    auto alsNummer = [&](std::string_view name, bool ziel) -> int {
+        if (groesse < 1) return 0;
+        const int u = nummer(normalisiert(name));
+        if (u < 0) return 0;
+        if (u < 1 || u > unitCount(groesse)) {
+            w.fehler = NamensFehler::FalscheNummer;
+            w.betrifftZiel = ziel;
+            return -1;
+        }
+        return u;
+    };
+    const int nv = alsNummer(von, false);
+    if (nv < 0) return w;
+    const int nn = nach ? alsNummer(*nach, true) : 0;
+    if (nn < 0) return w;
+
+    auto kandidaten = [&](std::string_view name, int nr, const GroessenMaske& m) {
+        if (nr > 0) return std::vector<EinheitNr>{{q16, static_cast<int16_t>(nr)}};
+        return findeEinheit(name, m);
+    };
+    auto unbekannt = [&](std::string_view name, bool ziel) {
+        w.fehler = NamensFehler::Unbekannt;
+        w.betrifftZiel = ziel;
+        for (const EinheitNr& e : sucheEinheiten(name))
+            if (maske[static_cast<std::size_t>(e.q)]) w.vorschlaege.push_back(e);
+        return w;
+    };
+
+    const GroessenMaske kv = nv > 0 ? maske : erreichbar(von, maske, false);
+    if (kv.none()) return unbekannt(von, false);
+    GroessenMaske k = kv;
+    if (nach) {
+        const GroessenMaske kn = nn > 0 ? maske : erreichbar(*nach, maske, false);
+        if (kn.none()) return unbekannt(*nach, true);
+        // Exact case first here too: "cm" and "F" meet in the capacitance, where "F" is the
+        // Farad, not in the length, where only "f" (fm) would fit.
+        const GroessenMaske ev = nv > 0 ? maske : erreichbar(von, maske, true);
+        const GroessenMaske en = nn > 0 ? maske : erreichbar(*nach, maske, true);
+        k = ev & en;
+        if (k.none()) k = (ev & kn) | (kv & en);
+        if (k.none()) k = kv & kn;
+        if (k.none()) {
+            w.fehler = NamensFehler::VerschiedeneGroessen;
+            for (int q = 1; q < GasConstantQuantity; ++q) {
+                if (!kv[static_cast<std::size_t>(q)] && !kn[static_cast<std::size_t>(q)]) continue;
+                for (const EinheitNr& e : kandidaten(von, nv, nur(q) & kv)) w.kandidaten.push_back(e);
+                for (const EinheitNr& e : kandidaten(*nach, nn, nur(q) & kn)) w.kandidatenZiel.push_back(e);
+            }
+            return w;
+        }
+    }
+
+    std::vector<EinheitNr> cv = kandidaten(von, nv, k);
+    std::vector<EinheitNr> cn;
+    if (nach) {
+        // A name that settles its quantity settles the other name's too.
+        if (const int q = eineGroesse(cv)) {
+            cn = kandidaten(*nach, nn, nur(q));
+        } else {
+            cn = kandidaten(*nach, nn, k);
+            if (const int qn = eineGroesse(cn)) cv = kandidaten(von, nv, nur(qn));
+        }
+    }
+    if (cv.size() != 1) {
+        w.fehler = NamensFehler::Mehrdeutig;
+        w.kandidaten = std::move(cv);
+        return w;
+    }
+    w.von = cv.front();
+    if (nach) {
+        if (cn.size() != 1) {
+            w.fehler = NamensFehler::Mehrdeutig;
+            w.betrifftZiel = true;
+            w.kandidaten = std::move(cn);
+            return w;
+        }
+        w.nach = cn.front();
+    }
+    return w;
+}
+
+std::string wahlFehlerText(const EinheitenWahl& wahl, std::string_view zitatVon, std::string_view zitatNach,
+                           int groesse) {
+    const std::string name = "\"" + std::string(wahl.betrifftZiel ? zitatNach : zitatVon) + "\"";
+    std::string out;
+    switch (wahl.fehler) {
+        case NamensFehler::Keiner:
+            break;
+        case NamensFehler::KeineNamen:
+            out = "Größe 34 nimmt keine Einheitennamen; ihre Vergleichstabelle zeigt "
+                  "\"tarvik-rechner umrechnen 34 1 0\".";
+            break;
+        case NamensFehler::FalscheNummer:
+            out = "Einheit " + name + " gibt es bei Größe " + std::to_string(groesse) + " nicht; Einheiten sind 1 bis " +
+                  std::to_string(unitCount(groesse)) + ".";
+            break;
+        case NamensFehler::Unbekannt:
+            out = "Einheit " + name + " gibt es nicht";
+            if (groesse > 0) out += " bei Größe " + std::to_string(groesse);
+            out += ".";
+            if (!wahl.vorschlaege.empty()) {
+                out += "\nDiese Einheiten haben Namen, die es enthalten (Größe Nummer: Einheit):";
+                liste(out, wahl.vorschlaege, 12);
+            }
+            out += "\nDie Namen der Einheiten zeigen \"tarvik-rechner einheiten Q\" und "
+                   "\"tarvik-rechner einheiten --suche WORT\".";
+            break;
+        case NamensFehler::Mehrdeutig: {
+            out = "Einheit " + name + " ist mehrdeutig; sie passt zu (Größe Nummer: Einheit):";
+            liste(out, wahl.kandidaten, 30);
+            const int q = eineGroesse(wahl.kandidaten);
+            if (q) {
+                out += "\nWählen Sie einen Namen, der nur zu einer Einheit passt (die Namen zeigt "
+                       "\"tarvik-rechner einheiten " + std::to_string(q) + "\"), oder geben Sie mit --groesse " +
+                       std::to_string(q) + " die Nummer der Einheit statt ihres Namens an.";
+            } else {
+                out += "\nWählen Sie die Größe mit --groesse Q, z. B. --groesse " + std::to_string(wahl.kandidaten.front().q) +
+                       ", oder geben Sie den vollen Namen der Einheit an.";
+            }
+            break;
+        }
+        case NamensFehler::VerschiedeneGroessen:
+            out = "\"" + std::string(zitatVon) + "\" und \"" + std::string(zitatNach) +
+                  "\" gehören zu verschiedenen Größen; umgerechnet wird nur innerhalb einer Größe "
+                  "(Größe Nummer: Einheit):";
+            liste(out, wahl.kandidaten, 12);
+            liste(out, wahl.kandidatenZiel, 12);
+            break;
+    }
+    return out;
+}
+
+}  // namespace tarvik::units
