@@ -1,4 +1,5 @@
 // tarvik-rechner molmasse and atomtabelle.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,12 +15,13 @@ namespace tarvik::cli {
 
 namespace {
 
-// Appends the result line for one formula; returns false when it was rejected.
+// Appends the result line for one formula; returns false when it was rejected or the mass is
+// no finite number (printed as "Überlauf", as the window shows it).
 bool appendResult(std::string& out, std::string& formel) {
     const molcalc::Molmassenergebnis e = molcalc::molmasseBerechnen(formel);
     molcalc::appendErgebnisText(out, e);
     out += '\n';
-    return !e.fehler;
+    return !e.fehler && std::isfinite(e.wert);
 }
 
 // One formula per line from standard input, read in blocks so that any number of lines runs
