@@ -32,16 +32,16 @@ void BM_Berechnen6Komponenten(benchmark::State& st) {
         maske.tippen(Feld::Dichte, i, e.Dichte);
         maske.tippen(Feld::Vorgabe, i, modus == 3 && e.Vorgabe.empty() ? "5" : e.Vorgabe);
     }
-    shell::ShellState shell;
-    protocol.NeueZeile = std::string(shell::NeueZeileText);
+    protocol::ProtocolState prot;
+    prot.NeueZeile = std::string(protocol::NeueZeileText);
     std::size_t bytes = 0;
     for (auto _ : st) {
         // Every round writes the formula lines, the header and the rows.
-        protocol.ProtText.clear();
+        prot.ProtText.clear();
         s.MolmassenNeu = true;
         maske.KopfNeu = true;
-        if (!maske.cmdCalc_Click(shell)) st.SkipWithError("calculation refused");
-        bytes += protocol.ProtText.size();
+        if (!maske.cmdCalc_Click(prot)) st.SkipWithError("calculation refused");
+        bytes += prot.ProtText.size();
     }
     st.SetBytesProcessed(static_cast<int64_t>(bytes));
 }

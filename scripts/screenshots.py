@@ -81,6 +81,34 @@ def main():
         display.keys("Tab", "Tab", "Tab", "space")  # "Protokoll zeigen"
         sheet = display.window("Ergebnis-Tabelle")
         shoot(display, sheet, os.path.join(out, "protokoll.png"))
+        display.xdotool("windowfocus", "--sync", sheet)
+        display.keys("Escape")
+
+        # Mass fractions to mole fractions (menu item 2) for water, ethanol and glycerol; then the
+        # protocol sheet with both calculations, the new table marked for the Excel export.
+        display.xdotool("windowfocus", "--sync", main_window)
+        time.sleep(0.3)
+        display.keys("alt", "Right", "Down", "Down", "Return")
+        time.sleep(0.8)
+        display.keys("Up")  # the count: 3 components
+        display.keys("Tab", "Tab")  # formula of component 1
+        for formula in ("H2O", "CH3-CH2-OH"):
+            display.type(formula)
+            display.keys("Return")  # Enter moves to the next formula
+        display.type("C3H8O3")
+        # Past its molar mass (the densities are off in this mode) to "Molmassen aus Formeln  berechnen".
+        display.keys("Tab", "Tab", "space")
+        display.keys("Tab")
+        display.type("50")
+        display.keys("Return")
+        display.type("30")
+        display.keys("Return")  # the last given field runs the calculation; the rest is computed
+        display.keys("Tab", "Tab", "Tab", "space")  # "Protokoll zeigen"
+        sheet = display.window("Ergebnis-Tabelle")
+        display.xdotool("windowfocus", "--sync", sheet)
+        time.sleep(0.3)
+        display.keys("ctrl+End", *["shift+Up"] * 6, pause=0.05)
+        shoot(display, sheet, os.path.join(out, "protokoll-mischung.png"))
     finally:
         proc.kill()
         proc.wait()

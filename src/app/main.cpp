@@ -1,11 +1,14 @@
 // The desktop program: loading the main window is the start of the program.
 #include <QApplication>
+#include <QSessionManager>
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include "platform/ui/qtplatform.h"
 #include "shell/programstate.h"
+#include "app/endsignals.h"
 #include "app/mditarvik.h"
 
 namespace {
@@ -40,6 +43,18 @@ int main(int argc, char** argv) {
     tarvik::platform::QtPlatform platform;
     tarvik::ui::MDITarvik window(state, platform);
     platform.setDialogParent(&window);
+    // The end of the desktop session ends the program as its close box does: the last session
+    // is saved. A second signal while a save error is still shown ends it at once.
+    tarvik::ui::EndSignals endSignals;
+    QObject::connect(&endSignals, &tarvik::ui::EndSignals::received, &window, [&window, &platform] {
+        window.ProgrammBeenden();
+        platform.endProgram();
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.ProgrammBeenden(); });
     window.show();
+    // A session file named on the command line (the desktop's "open with") is loaded once the
+    // start-up is complete and the window is up.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    QTimer::singleShot(0, &window, [&window, arguments] { window.openArguments(arguments); });
     return QApplication::exec();
 }

@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -13,11 +16,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTimer>
+#include <QUrl>
 
 #include "mixture/modi.h"
 #include "mixture/ui/frmmolandmasse.h"
@@ -26,6 +32,7 @@
 #include "protocol/ui/frmdruckblatt.h"
 #include "protocol/protokoll.h"
 #include "shell/sitzung.h"
+#include "widgets/feldzugang.h"
 #include "widgets/fenster.h"
 #include "units/ui/frmunits.h"
 
@@ -43,6 +50,7 @@ constexpr int ExitRand = 90;
 MDITarvik::MDITarvik(shell::ProgramState& state, platform::Platform& platform, QWidget* parent)
     : QMainWindow(parent), state_(state), platform_(platform) {
     setObjectName(QStringLiteral("MDITarvik"));
+    installFieldAccessibility();  // before any field exists that a screen reader could ask for
     // Start-up in its order: size, decimal comma, title, tables and defaults, paths, header.
     resize(twips(9000), twips(9600));
     move(x(), 0);
@@ -65,6 +73,10 @@ MDITarvik::MDITarvik(shell::ProgramState& state, platform::Platform& platform, Q
     StatusBar1->setSizeGripEnabled(true);
     setStatusBar(StatusBar1);
     setAccessibleTexts();
+    // Drops land on the widget under the pointer (a text field takes them as text); the
+    // application's filter sees them first.
+    setAcceptDrops(true);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void MDITarvik::setAccessibleTexts() {
@@ -186,6 +198,8 @@ void MDITarvik::ProgrammBeenden() {
     if (ending_) return;
     ending_ = true;
     SaveProject(state_.shell.LetzteSitzung);
+    // The protocol is no part of a session; its copy beside it survives a stray Esc.
+    shell::SchreibLetztesProtokoll(state_, platform_);
     platform_.endProgram();
 }
 
@@ -317,6 +331,47 @@ void MDITarvik::LoadProject(const std::string& fil) {
 
 void MDITarvik::SelectForLoadProject() {
     if (const auto path = shell::SelectForLoadProject(state_, platform_)) LoadProject(*path);
+}
+
+void MDITarvik::openSessionFile(const QString& path) {
+    // A relative name is meant from the folder the program was started in.
+    const QString voll = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    LoadProject(shell::SitzungsdateiGewaehlt(state_, voll.toStdString()));
+}
+
+void MDITarvik::openArguments(const QStringList& arguments) {
+    if (arguments.isEmpty()) return;
+    if (arguments.size() > 1) {
+        platform_.messageBox({platform::Icon::None, std::string(shell::LadenFehlerTitel),
+                              "Tarvik öffnet nur eine Sitzungsdatei auf einmal; genannt waren " +
+                                  std::to_string(arguments.size()) + "."});
+        return;
+    }
+    openSessionFile(arguments.front());
+}
+
+QString MDITarvik::sessionFileOf(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+    const QString path = urls.front().toLocalFile();
+    return path.endsWith(QStringLiteral(".tvk"), Qt::CaseInsensitive) ? path : QString();
+}
+
+bool MDITarvik::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if (t != QEvent::DragEnter && t != QEvent::DragMove && t != QEvent::Drop)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return false;
+    auto* drop = static_cast<QDropEvent*>(event);  // the drag events derive from it
+    const QString path = sessionFileOf(drop->mimeData());
+    if (path.isEmpty()) return false;
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    // Loaded once the drop is over, so that a message box does not hold up the other program.
+    if (t == QEvent::Drop) QTimer::singleShot(0, this, [this, path] { openSessionFile(path); });
+    return true;
 }
 
 void MDITarvik::SelectForSaveProject() {

@@ -16,6 +16,7 @@ class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QMimeData;
 class QPushButton;
 class QStatusBar;
 class QToolBar;
@@ -63,12 +64,23 @@ public:
     void SelectForLoadProject();
     void SelectForSaveProject();
 
+    // A session file named from outside (the program's argument, a dropped file): loaded as
+    // tool-bar button 5 loads the file chosen in its dialog. Nothing is ever written to it.
+    void openSessionFile(const QString& path);
+    // The program's arguments after its name: at most one session file.
+    void openArguments(const QStringList& arguments);
+    // Whether a drag carries one session file (a local file named *.TVK in any case).
+    static QString sessionFileOf(const QMimeData* data);
+
     static QString aboutText();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A session file dragged over the main window or any of its MDI windows is taken there,
+    // also over a text field, which would otherwise insert its name.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenu();

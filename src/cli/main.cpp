@@ -78,8 +78,8 @@ constexpr const char* HilfeZahlen =
     "Zahlen (WERT, MOLMASSE, DICHTE, VORGABE, V) gelten wie in ein Feld des Fensters getippt:\n"
     "\",\" wird \".\", andere Zeichen als Ziffern, \"E\", \"e\", \"-\" und \".\" fallen weg.\n";
 constexpr const char* HilfeStatus =
-    "Exit-Status: 0 erledigt, 1 ein Ergebnis wurde verweigert, 2 falscher Aufruf,\n"
-    "3 Ein-/Ausgabe fehlgeschlagen.\n";
+    "Exit-Status: 0 erledigt, 1 ein Ergebnis wurde verweigert oder ist keine Zahl (\"Überlauf\",\n"
+    "\"undefiniert\"), 2 falscher Aufruf, 3 Ein-/Ausgabe fehlgeschlagen.\n";
 
 struct Befehl {
     const char* name;
@@ -160,5 +160,5 @@ int main(int argc, char** argv) {
         }
         return beende(b.run(args));
     }
-    return falscherAufruf("unbekannter Befehl \"" + befehl + "\".");
+    return falscherAufruf("unbekannter Befehl \"" + kurzZitat(befehl) + "\".");
 }

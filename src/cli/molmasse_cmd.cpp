@@ -1,5 +1,6 @@
 // tarvik-rechner molmasse (the windows' reading, or with --erweitert the extended one) and atomtabelle.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,8 +22,9 @@ namespace {
 constexpr std::size_t ZitatLaenge = 40;
 
 // Appends the result line for one formula as the window reads it; returns false when it was
-// rejected. A formula with brackets, points or hydrate signs also gets a hint on standard
-// error (`zeile` 0 for an argument); the result stays the window's.
+// rejected or the mass is no finite number (printed as "Überlauf", as the window shows it).
+// A formula with brackets, points or hydrate signs also gets a hint on standard error
+// (`zeile` 0 for an argument); the result stays the window's.
 bool appendResult(std::string& out, std::string& formel, std::int64_t zeile) {
     std::string original;
     const bool hinweis = core::hatErweiterteZeichen(formel);
@@ -33,7 +35,7 @@ bool appendResult(std::string& out, std::string& formel, std::int64_t zeile) {
     if (hinweis)
         meldung("tarvik-rechner: " + (zeile ? "Zeile " + std::to_string(zeile) + ": " : std::string()) +
                 core::fensterHinweis(original, kurzZitat(original, ZitatLaenge), kurzZitat(formel, ZitatLaenge)) + "\n");
-    return !e.fehler;
+    return !e.fehler && std::isfinite(e.wert);
 }
 
 // The same with the extended reading: the reason of a refusal goes to standard error.

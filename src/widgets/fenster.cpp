@@ -1,7 +1,10 @@
 // Shared window helpers.
 #include "widgets/fenster.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QFocusEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -14,6 +17,7 @@
 
 #include "core/datei.h"
 #include "core/zahltext.h"
+#include "widgets/feldzugang.h"
 
 namespace tarvik::ui {
 
@@ -119,6 +123,7 @@ void setButtonFace(QPushButton* b, const QColor& face) {
 }
 
 void makeResultField(QLineEdit* field) {
+    installFieldAccessibility();
     field->setReadOnly(true);
     setTextColors(field, Schwarz, Hellgelb);
 }
@@ -142,6 +147,7 @@ QFont courierFont(double points) {
 }
 
 void installFeld(QLineEdit* field, FeldOptionen options) {
+    installFieldAccessibility();
     field->installEventFilter(new FeldFilter(field, std::move(options)));
 }
 
@@ -152,6 +158,19 @@ void installFeld(QPlainTextEdit* field, FeldOptionen options) {
 void makeCancelButton(QPushButton* button, QWidget* window) {
     button->setAccessibleDescription(QString::fromUtf8(EscBeschreibung));
     window->installEventFilter(new EscFilter(button, window));
+}
+
+void chooseOnSelection(QComboBox* box) {
+    QItemSelectionModel* auswahl = box->view()->selectionModel();
+    QObject::connect(auswahl, &QItemSelectionModel::selectionChanged, box, [box, auswahl] {
+        const QModelIndexList gewaehlt = auswahl->selectedIndexes();
+        if (gewaehlt.size() != 1) return;
+        const QModelIndex zeile = gewaehlt.front();
+        // Pointing and the arrow keys move the current item together with the selection.
+        if (zeile == auswahl->currentIndex() || zeile.row() == box->currentIndex()) return;
+        box->setCurrentIndex(zeile.row());
+        box->hidePopup();
+    });
 }
 
 void closeForm(QWidget* form) {

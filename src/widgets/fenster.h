@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+class QComboBox;
 class QFont;
 class QLineEdit;
 class QPlainTextEdit;
@@ -57,6 +58,11 @@ void installFeld(QPlainTextEdit* field, FeldOptionen options);
 // Its accessible description tells a screen-reader user about the key.
 void makeCancelButton(QPushButton* button, QWidget* window);
 inline constexpr const char* EscBeschreibung = "Taste Esc";
+
+// A screen reader's "Toggle" on an item of the drop-down list selects it without making it the
+// current item, which alone neither keyboard nor mouse can do; the box then takes that item and
+// closes its list, as a click on the item would.
+void chooseOnSelection(QComboBox* box);
 
 // Closes a form: its MDI sub-window if it has one, else the form itself.
 void closeForm(QWidget* form);

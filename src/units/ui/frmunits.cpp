@@ -76,7 +76,24 @@ Frmunits::Frmunits(shell::ProgramState& state, platform::Platform& platform, QWi
         lblQuant[i] = new QLabel(this);
         lblQuant[i]->setObjectName(QStringLiteral("lblQuant") + n);
         setTwipsGeometry(lblQuant[i], 5520, i == 1 ? 960 : top, i == 1 ? 2412 : 2172, 276);
-        connect(optQuant[i], &QRadioButton::clicked, this, [this, i] { optQuant_Click(static_cast<int16_t>(i)); });
+        // The handler follows the check mark, however it was set (mouse, keyboard, or a screen
+        // reader's "Toggle", which checks the button without a click). A click on the button that
+        // was checked already changes no state, yet runs the handler as it always did.
+        connect(optQuant[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
+            if (optQuant[i]->isHidden()) {
+                // A row beyond the quantity's units can be toggled only through the accessibility
+                // bus; it is no unit, so the mark goes back to the unit in use.
+                const QSignalBlocker quiet(optQuant[static_cast<std::size_t>(AktEinheit_)]);
+                optQuant[static_cast<std::size_t>(AktEinheit_)]->setChecked(true);
+                return;
+            }
+            optQuant_Click(static_cast<int16_t>(i));
+        });
+        connect(optQuant[i], &QRadioButton::pressed, this, [this, i] { optQuantWarGewaehlt_ = optQuant[i]->isChecked(); });
+        connect(optQuant[i], &QRadioButton::clicked, this, [this, i] {
+            if (optQuantWarGewaehlt_) optQuant_Click(static_cast<int16_t>(i));
+        });
     }
 
     // Created after the rows so that it lies on top of the option button it stands beside.
@@ -122,6 +139,7 @@ Frmunits::Frmunits(shell::ProgramState& state, platform::Platform& platform, QWi
     connect(cmbEinheiten, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int position) {
         if (position >= 0) cmbEinheiten_Click(position);
     });
+    chooseOnSelection(cmbEinheiten);
     installFeld(txtQuantInput, {true, [this] { cmdUmrechnen_Click(); }});
     // The window sees Alt+Up and Alt+Down before any of its controls, the combo box included.
     for (const int key : {Qt::Key_Up, Qt::Key_Down}) {
@@ -202,7 +220,11 @@ void Frmunits::optQuant_Click(int16_t Index) {
     const int top = zeilenTop(i);
     txtQuantInput->move(twips(240), twips(top));
     Label1->move(twips(240), twips(top + 300));
-    optQuant[i]->setChecked(true);
+    {
+        // Checking the row from here must not run this handler a second time.
+        const QSignalBlocker quiet(optQuant[i]);
+        optQuant[i]->setChecked(true);
+    }
     const int n = units::unitCount(Groesse_);
     for (std::size_t u = 1; u <= static_cast<std::size_t>(n); ++u) {
         const QString name = qsv(units::EinheitName(Groesse_, static_cast<int>(u)));

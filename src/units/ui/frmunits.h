@@ -55,6 +55,8 @@ private:
     // loaded while the window is open; conversions and unit moves stay with what is shown.
     int16_t Groesse_ = 1;
     bool positioned_ = false;
+    // Whether the option button being pressed was checked already (see the constructor).
+    bool optQuantWarGewaehlt_ = false;
 
     QComboBox* cmbEinheiten = nullptr;
     QFrame* Line1 = nullptr;
