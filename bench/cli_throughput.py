@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Times tarvik-rechner molmasse over 1,000,000 typical formulas and prints formulas per second."""
+"""Times tarvik-rechner molmasse over 1,000,000 typical formulas and prints formulas per second.
+
+Usage: cli_throughput.py TARVIK-RECHNER [ARGUMENT...]; the arguments replace "molmasse", so
+"molmasse --erweitert" times the extended reading on the same input."""
 import os
 import random
 import statistics
@@ -15,6 +18,7 @@ COUNT = 1_000_000
 
 def main() -> None:
     exe = sys.argv[1]
+    command = sys.argv[2:] or ["molmasse"]
     rng = random.Random(1)
     with tempfile.NamedTemporaryFile("w", delete=False, suffix=".txt") as f:
         f.write("".join(rng.choice(FORMULAS) + "\n" for _ in range(COUNT)))
@@ -24,7 +28,7 @@ def main() -> None:
         for _ in range(5):
             with open(path, "rb") as inp, open(os.devnull, "wb") as out:
                 start = time.perf_counter()
-                subprocess.run([exe, "molmasse"], stdin=inp, stdout=out, check=True)
+                subprocess.run([exe, *command], stdin=inp, stdout=out, check=True)
                 times.append(time.perf_counter() - start)
         median = statistics.median(times)
         print(f"median {median * 1000:.1f} ms, {COUNT / median / 1e6:.2f} million formulas per second")

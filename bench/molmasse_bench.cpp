@@ -51,6 +51,19 @@ void BM_BlankSignedText(benchmark::State& state) {
 }
 BENCHMARK(BM_BlankSignedText);
 
+// "C", n hyphens, "H4": the normalisation must stay linear in the length of the formula.
+void BM_FuMolmasseHyphens(benchmark::State& state) {
+    const std::string text = "C" + std::string(static_cast<std::size_t>(state.range(0)), '-') + "H4";
+    std::string formel;
+    for (auto _ : state) {
+        formel = text;
+        int16_t fehler = 0;
+        benchmark::DoNotOptimize(tarvik::core::FuMolmasse(formel, fehler));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_FuMolmasseHyphens)->Arg(250000)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -198,6 +198,8 @@ void MDITarvik::ProgrammBeenden() {
     if (ending_) return;
     ending_ = true;
     SaveProject(state_.shell.LetzteSitzung);
+    // The protocol is no part of a session; its copy beside it survives a stray Esc.
+    shell::SchreibLetztesProtokoll(state_, platform_);
     platform_.endProgram();
 }
 

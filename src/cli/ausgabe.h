@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/zitat.h"
+
 namespace tarvik::cli {
 
 // Exit status of a failed read or write ("Ein-/Ausgabe fehlgeschlagen").
@@ -22,14 +24,15 @@ constexpr std::size_t MaxFormelZeile = std::size_t{1} << 20;
 void schreibe(std::string_view text);
 // Writes to standard error (a failure there cannot be reported anywhere).
 void meldung(std::string_view text);
-// Flushes standard output and returns `status`, or 3 (with the message) when the flush fails.
+// Flushes and closes standard output and returns `status`; ends with 3 (and the message) when
+// either fails. Nothing may be written to standard output afterwards.
 int beende(int status);
 // Prints "Eingabe fehlgeschlagen: ..." for a failed read of standard input and returns 3.
 [[noreturn]] void eingabeFehlgeschlagen();
 
 // Up to `max` bytes of outside text for a message: printable ASCII and UTF-8 kept, control
 // characters and stray bytes written as \xHH, "..." where it was cut.
-std::string kurzZitat(std::string_view text, std::size_t max = 40);
+inline std::string kurzZitat(std::string_view text, std::size_t max = 40) { return core::kurzZitat(text, max); }
 
 // Reads standard input line by line in blocks, in memory bounded by the line limit. A line
 // ends at LF, CR LF or a lone CR (as the session reader takes them); the last line needs no

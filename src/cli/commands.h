@@ -1,5 +1,6 @@
 // Sub-commands of tarvik-rechner. Each takes the arguments after its name and returns the
-// exit status: 0 done, 1 a result was refused, 2 wrong call (after printing a usage text).
+// exit status: 0 done, 1 a result was refused or is no number, 2 wrong call (after printing a
+// usage text). A failed write ends the program from inside with 3 (cli::schreibe).
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ int groessen(const Args& args);
 int einheiten(const Args& args);
 int umrechnen(const Args& args);
 int mischung(const Args& args);
+int zusammensetzung(const Args& args);
 
 // Prints "tarvik-rechner: <message>" and the short usage to standard error; returns 2.
 int falscherAufruf(const std::string& message);

@@ -15,7 +15,18 @@ namespace {
 // The help of each command, as it stands in the overall help.
 constexpr const char* HilfeMolmasse =
     "  molmasse [FORMEL...]   Molmasse in kg/kmol je Formel; ohne FORMEL eine Formel je Zeile\n"
-    "                         von der Standardeingabe\n";
+    "                         von der Standardeingabe; liest wie das Fenster (ohne Klammern,\n"
+    "                         Punkte fallen weg)\n"
+    "  molmasse --erweitert [FORMEL...]\n"
+    "                         dasselbe mit Klammern (), [], {} und Hydraten (CuSO4·5H2O,\n"
+    "                         Trenner \"·\", \"•\", \"*\" oder \".\"); Symbole werden ganz gelesen;\n"
+    "                         der Grund einer Ablehnung steht auf der Standardfehlerausgabe\n";
+constexpr const char* HilfeZusammensetzung =
+    "  zusammensetzung [FORMEL...]\n"
+    "                         Elementaranalyse je Formel, erweitert gelesen: Zeile \"Formel\",\n"
+    "                         Formel, Hill-Formel, Molmasse; dann je Element in Hill-Ordnung\n"
+    "                         Symbol, Atome, Massenbeitrag in kg/kmol, Massenprozent\n"
+    "                         (Tabulator dazwischen, Leerzeile zwischen den Formeln)\n";
 constexpr const char* HilfeAtomtabelle =
     "  atomtabelle            die Atomtabelle (Molmassen der Atome in kg/kmol, IUPAC 2007)\n";
 constexpr const char* HilfeGroessen =
@@ -67,8 +78,8 @@ constexpr const char* HilfeZahlen =
     "Zahlen (WERT, MOLMASSE, DICHTE, VORGABE, V) gelten wie in ein Feld des Fensters getippt:\n"
     "\",\" wird \".\", andere Zeichen als Ziffern, \"E\", \"e\", \"-\" und \".\" fallen weg.\n";
 constexpr const char* HilfeStatus =
-    "Exit-Status: 0 erledigt, 1 ein Ergebnis wurde verweigert, 2 falscher Aufruf,\n"
-    "3 Ein-/Ausgabe fehlgeschlagen.\n";
+    "Exit-Status: 0 erledigt, 1 ein Ergebnis wurde verweigert oder ist keine Zahl (\"Überlauf\",\n"
+    "\"undefiniert\"), 2 falscher Aufruf, 3 Ein-/Ausgabe fehlgeschlagen.\n";
 
 struct Befehl {
     const char* name;
@@ -78,6 +89,7 @@ struct Befehl {
 
 constexpr Befehl Befehle[] = {
     {"molmasse", molmasse, HilfeMolmasse},
+    {"zusammensetzung", zusammensetzung, HilfeZusammensetzung},
     {"atomtabelle", atomtabelle, HilfeAtomtabelle},
     {"groessen", groessen, HilfeGroessen},
     {"einheiten", einheiten, HilfeEinheiten},
@@ -148,5 +160,5 @@ int main(int argc, char** argv) {
         }
         return beende(b.run(args));
     }
-    return falscherAufruf("unbekannter Befehl \"" + befehl + "\".");
+    return falscherAufruf("unbekannter Befehl \"" + kurzZitat(befehl) + "\".");
 }

@@ -40,7 +40,7 @@ std::optional<std::string> lies(const Args& args, mixture::MischungsEingabe& e) 
             if (modusGesehen) return "--modus ist mehrfach angegeben.";
             if (k + 1 >= args.size()) return "--modus erwartet eine Zahl von 1 bis 5.";
             const auto m = ganzeZahl(args[++k]);
-            if (!m || *m != static_cast<int16_t>(*m) || !mixture::istModus(static_cast<int16_t>(*m))) return "--modus erwartet eine Zahl von 1 bis 5, nicht \"" + args[k] + "\".";
+            if (!m || *m != static_cast<int16_t>(*m) || !mixture::istModus(static_cast<int16_t>(*m))) return "--modus erwartet eine Zahl von 1 bis 5, nicht \"" + kurzZitat(args[k]) + "\".";
             e.KonzModus = static_cast<int16_t>(*m);
             modusGesehen = true;
         } else if (a == "--anteile") {
@@ -62,7 +62,7 @@ std::optional<std::string> lies(const Args& args, mixture::MischungsEingabe& e) 
                 return "höchstens 6 Komponenten (--stoff) sind möglich.";
             e.Stoffe.push_back(std::move(s));
         } else {
-            return "unbekannte Angabe \"" + a + "\" für mischung.";
+            return "unbekannte Angabe \"" + kurzZitat(a) + "\" für mischung.";
         }
     }
     if (!modusGesehen) return "mischung braucht --modus (1 bis 5).";
@@ -78,7 +78,8 @@ int ausgeben(mixture::MixtureState& state, const mixture::MischungsEingabe& e) {
         meldung(text);
     }
     schreibe(r.Ausgabe);
-    return r.berechnet ? 0 : 1;
+    // A result that is no number is printed as the window shows it, but is no success.
+    return r.berechnet && r.endlich ? 0 : 1;
 }
 
 // mischung --sitzung DATEI [--molmassen] VORGABE...: the components, mode, percent option and
@@ -93,24 +94,23 @@ int ausSitzung(const Args& args) {
             if (molmassen) return falscherAufruf("--molmassen ist mehrfach angegeben.");
             molmassen = true;
         } else if (istOption(args[k])) {
-            return falscherAufruf("unbekannte Angabe \"" + args[k] + "\" für mischung --sitzung.");
+            return falscherAufruf("unbekannte Angabe \"" + kurzZitat(args[k]) + "\" für mischung --sitzung.");
         } else {
             vorgaben.push_back(args[k]);
         }
     }
 
     std::string fehler;
-    const auto bytes = core::readWholeFile(datei, fehler);
-    shell::LeseFehler lesefehler;
-    const auto sitzung = bytes ? shell::leseSitzung(*bytes, lesefehler) : std::nullopt;
+    const auto sitzung = shell::ladeSitzung(datei, fehler);
     if (!sitzung) {
-        const std::string text = std::string(shell::LadenFehlerTitel) + ": " +
-                                 (bytes ? lesefehler.beschreibung : fehler) + "\n";
-        meldung(text);
+        meldung(std::string(shell::LadenFehlerTitel) + ": " + fehler + "\n");
         return 1;
     }
-    if (!mixture::istModus(sitzung->KonzModus))
-        return falscherAufruf("die Sitzung hat keinen Mischungsmodus (1 bis 5) gewählt.");
+    // The call was right; the file holds no calculation to run.
+    if (!mixture::istModus(sitzung->KonzModus)) {
+        meldung("tarvik-rechner: die Sitzung hat keinen Mischungsmodus (1 bis 5) gewählt.\n");
+        return 1;
+    }
     const std::size_t n = static_cast<std::size_t>(sitzung->Kompzahl);
     // The last component shows the remainder, except when masses are weighed in.
     const std::size_t erwartet = mixture::hatRest(sitzung->KonzModus) ? n - 1 : n;

@@ -1,10 +1,14 @@
-// tarvik-rechner molmasse and atomtabelle.
+// tarvik-rechner molmasse (the windows' reading, or with --erweitert the extended one) and atomtabelle.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "cli/ausgabe.h"
 #include "cli/commands.h"
+#include "cli/formelzeilen.h"
+#include "core/formelleser.h"
 #include "core/molmasse.h"
 #include "core/zahltext.h"
 #include "molcalc/atomtabelle.h"
@@ -14,51 +18,74 @@ namespace tarvik::cli {
 
 namespace {
 
-// Appends the result line for one formula; returns false when it was rejected.
-bool appendResult(std::string& out, std::string& formel) {
+// The longest quote of a formula in a message.
+constexpr std::size_t ZitatLaenge = 40;
+
+// Appends the result line for one formula as the window reads it; returns false when it was
+// rejected or the mass is no finite number (printed as "Überlauf", as the window shows it).
+// A formula with brackets, points or hydrate signs also gets a hint on standard error
+// (`zeile` 0 for an argument); the result stays the window's.
+bool appendResult(std::string& out, std::string& formel, std::int64_t zeile) {
+    std::string original;
+    const bool hinweis = core::hatErweiterteZeichen(formel);
+    if (hinweis) original = formel;
     const molcalc::Molmassenergebnis e = molcalc::molmasseBerechnen(formel);
     molcalc::appendErgebnisText(out, e);
     out += '\n';
-    return !e.fehler;
+    if (hinweis)
+        meldung("tarvik-rechner: " + (zeile ? "Zeile " + std::to_string(zeile) + ": " : std::string()) +
+                core::fensterHinweis(original, kurzZitat(original, ZitatLaenge), kurzZitat(formel, ZitatLaenge)) + "\n");
+    return !e.fehler && std::isfinite(e.wert);
 }
 
-// One formula per line from standard input, read in blocks so that any number of lines runs
-// in constant memory; a line over the limit is refused without being kept.
-int fromStdin() {
-    constexpr std::size_t Block = 1 << 20;
-    std::string out;
-    out.reserve(Block + 4096);
-    std::string formel;
-    bool allAccepted = true;
-    ZeilenLeser(MaxFormelZeile).fuerJedeZeile(stdin, [&](std::string_view zeile, std::int64_t nummer, bool zuLang) {
-        if (zuLang) {
-            out += core::UnzulaessigeEingabe;
-            out += '\n';
-            allAccepted = false;
-            meldung("tarvik-rechner: Zeile " + std::to_string(nummer) + ": länger als " +
-                    std::to_string(MaxFormelZeile) + " Zeichen, nicht gelesen.\n");
-        } else {
-            formel.assign(zeile);
-            allAccepted &= appendResult(out, formel);
-        }
-        if (out.size() >= Block) {
-            schreibe(out);
-            out.clear();
-        }
-    });
-    schreibe(out);
-    return allAccepted ? 0 : 1;
+// The same with the extended reading: the reason of a refusal goes to standard error.
+bool appendErweitert(std::string& out, core::FormelLeser& leser, std::string_view formel, std::int64_t zeile) {
+    if (leser.lies(formel)) {
+        core::appendBlankSignedText(out, leser.molmasse());
+        out += '\n';
+        return true;
+    }
+    out += core::UnzulaessigeEingabe;
+    out += '\n';
+    meldeLesefehler(leser.fehler(), formel, zeile);
+    return false;
 }
 
 }  // namespace
 
+void meldeLesefehler(const core::FormelFehler& fehler, std::string_view formel, std::int64_t zeile) {
+    const std::string zitat = kurzZitat(formel.substr(std::min(fehler.position, formel.size()), fehler.laenge), 16);
+    const std::string text = core::lesefehlerText(fehler, formel, zitat);
+    std::string zeilenText = "tarvik-rechner: ";
+    if (zeile) zeilenText += "Zeile " + std::to_string(zeile) + (text.rfind("Zeichen", 0) == 0 ? ", " : ": ");
+    meldung(zeilenText + text + "\n");
+}
+
 int molmasse(const Args& args) {
-    if (args.empty()) return fromStdin();
+    if (!args.empty() && args[0] == "--erweitert") {
+        core::FormelLeser leser;
+        if (args.size() == 1)
+            return jedeFormelzeile([&](std::string& out, std::string_view zeile, std::int64_t nummer) {
+                return appendErweitert(out, leser, zeile, nummer);
+            });
+        std::string out;
+        bool allAccepted = true;
+        for (std::size_t i = 1; i < args.size(); ++i) allAccepted &= appendErweitert(out, leser, args[i], 0);
+        schreibe(out);
+        return allAccepted ? 0 : 1;
+    }
+    if (args.empty()) {
+        std::string formel;
+        return jedeFormelzeile([&](std::string& out, std::string_view zeile, std::int64_t nummer) {
+            formel.assign(zeile);
+            return appendResult(out, formel, nummer);
+        });
+    }
     std::string out;
     bool allAccepted = true;
     for (const std::string& a : args) {
         std::string formel = a;
-        allAccepted &= appendResult(out, formel);
+        allAccepted &= appendResult(out, formel, 0);
     }
     schreibe(out);
     return allAccepted ? 0 : 1;

@@ -33,7 +33,7 @@ int readQuantity(const std::string& text) {
 }
 
 int wrongQuantity(const std::string& text) {
-    return falscherAufruf("Größe \"" + text + "\" gibt es nicht; Größen sind 1 bis " +
+    return falscherAufruf("Größe \"" + kurzZitat(text) + "\" gibt es nicht; Größen sind 1 bis " +
                           std::to_string(units::QuantityCount) + ".");
 }
 
@@ -275,7 +275,7 @@ int umrechnen(const Args& args) {
     const int n = units::unitCount(q);
     const int s = readIndex(args[1]);
     if (s < 1 || s > n) {
-        std::string message = "Einheit \"" + args[1] + "\" gibt es bei Größe ";
+        std::string message = "Einheit \"" + kurzZitat(args[1]) + "\" gibt es bei Größe ";
         appendNumber(message, q);
         message += " nicht; Einheiten sind 1 bis ";
         appendNumber(message, n);

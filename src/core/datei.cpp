@@ -1,11 +1,14 @@
 // Windows-1252 conversion and safe file writing with POSIX calls.
 #include "core/datei.h"
 
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,14 +71,59 @@ std::string describeErrno(int err, const std::string& path) {
         case ENOENT: what = "Datei oder Ordner nicht gefunden"; break;
         case EACCES: case EPERM: what = "Zugriff verweigert"; break;
         case ENOSPC: what = "Kein Speicherplatz mehr auf dem Datenträger"; break;
+        case EDQUOT: what = "Das Speicherkontingent auf dem Datenträger ist erschöpft"; break;
         case EROFS: what = "Der Datenträger ist schreibgeschützt"; break;
         case EISDIR: what = "Der Pfad ist ein Ordner"; break;
         case ENOTDIR: what = "Ein Teil des Pfades ist kein Ordner"; break;
         case ENAMETOOLONG: what = "Der Dateiname ist zu lang"; break;
         case EEXIST: what = "Die Datei existiert bereits"; break;
+        case ELOOP: what = "Zu viele symbolische Verknüpfungen (eine Schleife?)"; break;
+        case EFBIG: what = "Die Datei ist zu groß"; break;
+        case EIO: what = "Ein-/Ausgabefehler des Datenträgers"; break;
         default: what = "Ein-/Ausgabefehler (Fehlernummer " + std::to_string(err) + ")"; break;
     }
     return what + ": " + path;
+}
+
+// What a path is when it is no regular file; "" for a regular file.
+std::string keineDatei(mode_t mode) {
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return "Der Pfad ist ein Ordner";
+    if (S_ISFIFO(mode)) return "Keine gewöhnliche Datei, sondern eine Pipe (FIFO)";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "Keine gewöhnliche Datei, sondern ein Gerät";
+    if (S_ISSOCK(mode)) return "Keine gewöhnliche Datei, sondern ein Socket";
+    return "Keine gewöhnliche Datei";
+}
+
+// Twelve hex digits from the kernel's random source; clock and counter where it fails.
+std::string zufallsName() {
+    static const char hex[] = "0123456789abcdef";
+    static std::atomic<unsigned> zaehler{0};
+    unsigned char r[6] = {};
+    if (::getrandom(r, sizeof r, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof r)) {
+        const auto t = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        const std::uint64_t v = t ^ (static_cast<std::uint64_t>(::getpid()) << 32) ^ (zaehler++ * 0x9E3779B97F4A7C15ull);
+        for (int k = 0; k < 6; ++k) r[k] = static_cast<unsigned char>(v >> (8 * k));
+    }
+    std::string s;
+    for (unsigned char c : r) {
+        s += hex[c >> 4];
+        s += hex[c & 0xF];
+    }
+    return s;
+}
+
+bool schreibeAlles(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 }  // namespace
@@ -132,22 +180,39 @@ char pathSeparator() {
 }
 
 std::string writeFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string temp = path + ".tmp~";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return describeErrno(errno, path);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return describeErrno(err, path);
-        }
-        done += static_cast<std::size_t>(n);
+    // The old file lends the new one its permission bits (and, for root, its owner); a path
+    // that is a folder, FIFO or device is never replaced by a file.
+    struct stat alt {};
+    const bool gibtEs = ::stat(path.c_str(), &alt) == 0;
+    if (gibtEs && !S_ISREG(alt.st_mode)) return keineDatei(alt.st_mode) + ": " + path;
+
+    const std::size_t cut = path.find_last_of(pathSeparator());
+    const std::string ordner = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+    const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+    // A fresh name each time, created only if nothing of that name exists: never an old
+    // temporary file, a planted link or a FIFO, and never the file of another copy.
+    std::string temp;
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        temp = ordner + "." + name + "." + zufallsName() + ".tmp~";
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (fd < 0) return describeErrno(errno, path);
+
+    auto aufgeben = [&](int err) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return describeErrno(err, path);
+    };
+    if (!schreibeAlles(fd, bytes)) return aufgeben(errno);
+    if (gibtEs) {
+        if (::geteuid() == 0 && (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid()))
+            (void)::fchown(fd, alt.st_uid, alt.st_gid);  // best effort: root keeps the user's file the user's
+        if (::fchmod(fd, alt.st_mode & 0777) != 0) return aufgeben(errno);
+    }
+    if (::fsync(fd) != 0) return aufgeben(errno);
+    if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
         return describeErrno(err, path);
@@ -157,28 +222,46 @@ std::string writeFileAtomically(const std::string& path, std::string_view bytes)
         ::unlink(temp.c_str());
         return describeErrno(err, path);
     }
+    // The rename itself reaches the disk with the folder; a folder that cannot be synced
+    // (some network file systems) still holds the complete file.
+    const int dir = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
     return {};
 }
 
-namespace {
-
-std::optional<std::string> readFile(const std::string& path, std::string& error, bool ordinaryOnly,
-                                    std::size_t maxBytes) {
-    // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
-    const int fd = ::open(path.c_str(), ordinaryOnly ? O_RDONLY | O_NONBLOCK : O_RDONLY);
+std::optional<std::string> readWholeFile(const std::string& path, std::string& error, std::size_t maxBytes) {
+    // Checked before opening, so a FIFO or device is never opened at all, and again on the open
+    // file (O_NONBLOCK: opening a FIFO swapped in meanwhile does not wait for a writer).
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        error = describeErrno(errno, path);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = keineDatei(st.st_mode) + ": " + path;
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = describeErrno(errno, path);
         return std::nullopt;
     }
-    if (ordinaryOnly) {
-        struct stat info {};
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-            error = S_ISDIR(info.st_mode) ? describeErrno(EISDIR, path) : "Keine gewöhnliche Datei: " + path;
-            ::close(fd);
-            return std::nullopt;
-        }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = keineDatei(st.st_mode) + ": " + path;
+        ::close(fd);
+        return std::nullopt;
     }
+    auto zuGross = [&] {
+        error = "Die Datei ist größer als " + std::to_string(maxBytes) + " Bytes: " + path;
+        ::close(fd);
+        return std::nullopt;
+    };
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return zuGross();
     std::string data;
+    data.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -189,25 +272,12 @@ std::optional<std::string> readFile(const std::string& path, std::string& error,
             return std::nullopt;
         }
         if (n == 0) break;
-        if (static_cast<std::size_t>(n) > maxBytes - data.size()) {
-            error = "Die Datei ist zu groß (mehr als " + std::to_string(maxBytes) + " Bytes): " + path;
-            ::close(fd);
-            return std::nullopt;
-        }
+        // The file may grow while it is read: the limit holds for what is read, not what was seen.
+        if (data.size() + static_cast<std::size_t>(n) > maxBytes) return zuGross();
         data.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
     return data;
-}
-
-}  // namespace
-
-std::optional<std::string> readWholeFile(const std::string& path, std::string& error) {
-    return readFile(path, error, false, SIZE_MAX);
-}
-
-std::optional<std::string> readOrdinaryFile(const std::string& path, std::string& error, std::size_t maxBytes) {
-    return readFile(path, error, true, maxBytes);
 }
 
 }  // namespace tarvik::core

@@ -14,18 +14,22 @@ std::string toWindows1252(std::string_view utf8);
 // Windows-1252 to UTF-8; the five unassigned codes map to the C1 controls of the same value.
 std::string fromWindows1252(std::string_view bytes);
 
-// Writes `bytes` to `path` through a temporary file beside it, renamed over the target.
+// Writes `bytes` to `path`: into a temporary file of a fresh random name in the target's
+// folder, created only where no file, link or FIFO of that name exists (O_EXCL, O_NOFOLLOW),
+// synced to the disk, given the old file's permission bits, then renamed over the target.
+// So two copies writing at once each leave a whole file, and the last rename wins.
 // Returns "" on success, otherwise a German description of the failure; the previous file
-// stays untouched when anything fails.
+// stays untouched when anything fails. A target that is a folder, FIFO or device is refused.
 std::string writeFileAtomically(const std::string& path, std::string_view bytes);
 
-// Reads a whole file; nothing and a German description in `error` when it cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path, std::string& error);
+// The largest file readWholeFile takes unless told otherwise (no file of the program is near it).
+inline constexpr std::size_t MaxDateiGroesse = std::size_t{64} << 20;
 
-// The same for a file named from outside the program's own dialogs (a double click in the file
-// manager, a dropped file): refused when it is no ordinary file (a folder, or a pipe or device,
-// which could block or never end) or holds more than `maxBytes`.
-std::optional<std::string> readOrdinaryFile(const std::string& path, std::string& error, std::size_t maxBytes);
+// Reads a whole regular file of at most `maxBytes`; nothing and a German description in
+// `error` when it cannot be read, is larger, or is a folder, FIFO or device (checked before
+// anything is read, so such a path never blocks).
+std::optional<std::string> readWholeFile(const std::string& path, std::string& error,
+                                         std::size_t maxBytes = MaxDateiGroesse);
 
 // The text with every CR LF as LF alone, for output on this platform.
 std::string mitLf(std::string_view text);

@@ -42,11 +42,12 @@ const SymbolIndex& symbolIndex() {
     return index;
 }
 
-std::string ohneZeichen(std::string_view text, char weg) {
-    std::string s(text);
-    // Find the first occurrence and delete that one character, again and again.
-    for (std::size_t p = s.find(weg); p != std::string::npos; p = s.find(weg, p))
-        s = FuLoescheZeichen(s, p + 1, 1);
+// One pass: deleting the characters one at a time would copy the rest of the text each time.
+std::string ohneZeichen(std::string_view text, char weg1, char weg2) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (c != weg1 && c != weg2) s += c;
     return s;
 }
 
@@ -70,13 +71,14 @@ std::string FuLoescheZeichen(std::string_view text, std::size_t position, std::s
     return s;
 }
 
-std::string FuOhneStriche(std::string_view text) { return ohneZeichen(text, '-'); }
-std::string FuOhnePunkte(std::string_view text) { return ohneZeichen(text, '.'); }
+std::string FuOhneStriche(std::string_view text) { return ohneZeichen(text, '-', '-'); }
+std::string FuOhnePunkte(std::string_view text) { return ohneZeichen(text, '.', '.'); }
 
 float FuMolmasse(std::string& Formel, int16_t& Fehler) {
     Fehler = 0;
     // Step 1: without hyphens and points, then without outer blanks.
-    if (Formel.find_first_of("-.") != std::string::npos) Formel = FuOhnePunkte(FuOhneStriche(Formel));
+    // Removing the hyphens and then the points is one pass that drops both.
+    if (Formel.find_first_of("-.") != std::string::npos) Formel = ohneZeichen(Formel, '-', '.');
     const std::size_t first = Formel.find_first_not_of(' ');
     if (first == std::string::npos) {
         Formel.clear();

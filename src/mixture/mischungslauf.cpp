@@ -2,6 +2,7 @@
 #include "mixture/mischungslauf.h"
 
 #include "core/datei.h"
+#include "core/zahltext.h"
 #include "mixture/berechnung.h"
 #include "mixture/modi.h"
 #include "mixture/textmaske.h"
@@ -11,13 +12,18 @@ namespace tarvik::mixture {
 
 namespace {
 
-void zeile(std::string& out, const char* name, const TextMaske& maske, Feld feld, int16_t n) {
-    out += name;
+// Appends one row of fields; clears `endlich` when a field shows a value that is no number.
+// Typed texts pass the key filter, which lets no such word through, so only results can.
+void zeile(MischungsErgebnis& r, const char* name, const TextMaske& maske, Feld feld, int16_t n) {
+    r.Ausgabe += name;
     for (int16_t i = 1; i <= n; ++i) {
-        out += '\t';
-        out += maske.text(feld, i);
+        const std::string text = maske.text(feld, i);
+        if (text.find(core::UeberlaufText) != std::string::npos || text.find(core::UndefiniertText) != std::string::npos)
+            r.endlich = false;
+        r.Ausgabe += '\t';
+        r.Ausgabe += text;
     }
-    out += '\n';
+    r.Ausgabe += '\n';
 }
 
 }  // namespace
@@ -45,12 +51,12 @@ MischungsErgebnis mischungRechnen(MixtureState& state, const MischungsEingabe& e
     r.berechnet = maske.cmdCalc_Click(prot);
     r.Meldungen = maske.meldungen;
 
-    zeile(r.Ausgabe, "Molmasse", maske, Feld::Molmasse, n);
-    if (istRezeptur(state.KonzModus)) zeile(r.Ausgabe, "Dichte", maske, Feld::Dichte, n);
-    zeile(r.Ausgabe, "Vorgabe", maske, Feld::Vorgabe, n);
+    zeile(r, "Molmasse", maske, Feld::Molmasse, n);
+    if (istRezeptur(state.KonzModus)) zeile(r, "Dichte", maske, Feld::Dichte, n);
+    zeile(r, "Vorgabe", maske, Feld::Vorgabe, n);
     if (r.berechnet) {
-        zeile(r.Ausgabe, "Ergebnis", maske, Feld::Result, n);
-        if (modus(state.KonzModus).zweiteErgebnisse) zeile(r.Ausgabe, "Ergebnis2", maske, Feld::Result2, n);
+        zeile(r, "Ergebnis", maske, Feld::Result, n);
+        if (modus(state.KonzModus).zweiteErgebnisse) zeile(r, "Ergebnis2", maske, Feld::Result2, n);
         r.Ausgabe += '\n';
         r.Ausgabe += core::mitLf(prot.ProtText);
     }

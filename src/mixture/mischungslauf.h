@@ -33,6 +33,7 @@ inline constexpr const char* MolmasseAusFormel = "-";
 
 struct MischungsErgebnis {
     bool berechnet = false;                    // false: refused with the last message
+    bool endlich = true;                       // false: a field shows "Überlauf" or "undefiniert"
     std::vector<platform::Message> Meldungen;  // every message box, in order
     std::string Ausgabe;                       // field lines, then the protocol lines (LF line ends)
 };

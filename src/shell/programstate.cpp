@@ -48,6 +48,7 @@ void MDIForm_LoadState(ProgramState& state, platform::Platform& platform) {
     state.shell.ProjektPfad = sitzungsOrdner;
     state.shell.ProtDatei = "Prot1.TXT";
     state.shell.LetzteSitzung = sitzungsOrdner + core::pathSeparator() + LetzteSitzungName;
+    state.shell.LetztesProtokoll = sitzungsOrdner + core::pathSeparator() + LetztesProtokollName;
     protocol::SchreibProtKopf(state.protocol, platform.today());
 }
 

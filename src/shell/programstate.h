@@ -16,6 +16,7 @@ struct ShellState {
     bool DezimalKomma = false;   // the locale writes 0,75; only the clipboard export uses it
     std::string ProgrammOrdner;  // folder of the program file, no trailing separator
     std::string LetzteSitzung;   // "TARVIKLASTSESSION.TVK" beside the program or in the user's data folder
+    std::string LetztesProtokoll;  // "TARVIKLASTPROTOKOLL.TXT" in the same folder
     std::string ProjektPfad;     // start folder of the session dialogs
     std::string ProjektDatei;    // last session file chosen in a dialog
     std::string ProtDatei = "Prot1.TXT";
@@ -33,6 +34,7 @@ struct ProgramState {
 };
 
 inline constexpr const char* LetzteSitzungName = "TARVIKLASTSESSION.TVK";
+inline constexpr const char* LetztesProtokollName = "TARVIKLASTPROTOKOLL.TXT";
 
 // The start-up sequence on plain state: decimal comma from the locale's text of 0.75,
 // defaults, folders and file names, then the protocol header with today's date. The last session

@@ -7,7 +7,9 @@
 
 #include "core/datei.h"
 #include "core/zahltext.h"
+#include "core/zitat.h"
 #include "mixture/modi.h"
+#include "protocol/druckblatt.h"
 #include "protocol/protokoll.h"
 #include "units/groessen.h"
 
@@ -161,7 +163,14 @@ public:
 
     bool text(std::string& out, const std::string& was) {
         if (leser_.amEnde()) return fruehesEnde(was);
+        const int zeile = leser_.zeile();
         out = leser_.text();
+        // Characters, not UTF-8 bytes: each came from one byte of the file.
+        std::size_t zeichen = 0;
+        for (char c : out) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (zeichen > MaxTextLaenge)
+            return fail(zeile, "Zeile " + std::to_string(zeile) + ": " + was + " ist länger als " +
+                                   std::to_string(MaxTextLaenge) + " Zeichen.");
         return true;
     }
 
@@ -173,7 +182,7 @@ public:
             out = 0.0;
             return true;
         }
-        if (!istZahl(t)) return fail(zeile, "Zeile " + std::to_string(zeile) + ": \u201E" + t + "\u201C ist keine Zahl (erwartet: " + was + ").");
+        if (!istZahl(t)) return fail(zeile, "Zeile " + std::to_string(zeile) + ": \u201E" + core::kurzZitat(t) + "\u201C ist keine Zahl (erwartet: " + was + ").");
         out = core::leadingNumberValue(t);
         return true;
     }
@@ -271,7 +280,36 @@ std::string sitzungText(ProgramState& state, const platform::Datum& heute) {
     return s;
 }
 
+namespace {
+
+// The file's size and every line's length, checked on the bytes before anything is converted.
+bool grenzenEingehalten(std::string_view bytes, LeseFehler& fehler) {
+    if (bytes.size() > MaxSitzungsGroesse) {
+        fehler = {1, "Die Datei ist größer als " + std::to_string(MaxSitzungsGroesse) +
+                         " Bytes und damit keine Sitzungsdatei."};
+        return false;
+    }
+    int zeile = 1;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= bytes.size(); ++i) {
+        const bool ende = i == bytes.size() || bytes[i] == '\n' || bytes[i] == '\r';
+        if (!ende) continue;
+        if (i - start > MaxZeilenLaenge) {
+            fehler = {zeile, "Zeile " + std::to_string(zeile) + " ist länger als " +
+                                 std::to_string(MaxZeilenLaenge) + " Zeichen und damit keine Zeile einer Sitzungsdatei."};
+            return false;
+        }
+        if (i < bytes.size() && bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        ++zeile;
+        start = i + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<Sitzung> leseSitzung(std::string_view bytes, LeseFehler& fehler) {
+    if (!grenzenEingehalten(bytes, fehler)) return std::nullopt;
     const std::string text = core::fromWindows1252(bytes);
     SitzungLeser r(text, fehler);
     Sitzung s;
@@ -329,15 +367,26 @@ bool SaveProject(ProgramState& state, platform::Platform& platform, const std::s
     return false;
 }
 
+bool SchreibLetztesProtokoll(const ProgramState& state, platform::Platform& platform) {
+    const std::string error =
+        core::writeFileAtomically(state.shell.LetztesProtokoll, protocol::protocolFileBytes(state.protocol.ProtText));
+    if (error.empty()) return true;
+    platform.messageBox(protocol::saveFailedMessage(error));
+    return false;
+}
+
+std::optional<Sitzung> ladeSitzung(const std::string& fil, std::string& fehler) {
+    const std::optional<std::string> bytes = core::readWholeFile(fil, fehler, MaxSitzungsGroesse);
+    if (!bytes) return std::nullopt;
+    LeseFehler lesefehler;
+    std::optional<Sitzung> sitzung = leseSitzung(*bytes, lesefehler);
+    if (!sitzung) fehler = lesefehler.beschreibung;
+    return sitzung;
+}
+
 std::optional<int16_t> LoadProject(ProgramState& state, platform::Platform& platform, const std::string& fil) {
     std::string error;
-    const std::optional<std::string> bytes = core::readOrdinaryFile(fil, error, MaxSitzungBytes);
-    LeseFehler fehler;
-    std::optional<Sitzung> sitzung;
-    if (bytes) {
-        sitzung = leseSitzung(*bytes, fehler);
-        if (!sitzung) error = fehler.beschreibung;
-    }
+    const std::optional<Sitzung> sitzung = ladeSitzung(fil, error);
     if (!sitzung) {
         platform.messageBox({platform::Icon::None, std::string(LadenFehlerTitel), error});
         return std::nullopt;

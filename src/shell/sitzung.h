@@ -16,6 +16,14 @@ namespace tarvik::shell {
 inline constexpr std::string_view SpeichernFehlerTitel = "Fehler beim Abspeichern der Sitzungs-Datei";
 inline constexpr std::string_view LadenFehlerTitel = "Fehler bei Laden Projektfile";
 
+// Limits of a session file read from outside. A real session is a few hundred bytes; the
+// largest the program writes (seven texts of the longest length) stays below 256 KiB.
+inline constexpr std::size_t MaxSitzungsGroesse = std::size_t{256} * 1024;  // bytes
+// The most characters a text field of the windows holds; a longer formula would be cut there.
+inline constexpr std::size_t MaxTextLaenge = 32767;
+// Such a text in its two double quotes.
+inline constexpr std::size_t MaxZeilenLaenge = MaxTextLaenge + 2;
+
 // Numbers of lines 2-5: sign position (blank or "-"), up to 15 significant digits, one blank.
 std::string printZahl(double value);
 // Numbers from line 7 on: up to 7 significant digits, no blanks ("0", "46.06844", "1E-05").
@@ -43,9 +51,16 @@ struct LeseFehler {
     std::string beschreibung;  // German, names the line
 };
 
-// Reads a session file's bytes (Windows-1252; CR LF or LF): the whole session, or the first
-// problem found (early end, a field that is not a number, a count, mode or quantity out of range).
+// Reads a session file's bytes (Windows-1252; lines end at CR LF, LF or a lone CR): the whole
+// session, or the first problem found (more than MaxSitzungsGroesse bytes, a line over
+// MaxZeilenLaenge, early end, a field that is not a number, a text over MaxTextLaenge, a count,
+// mode or quantity out of range). Messages quote at most a short, escaped piece of a field.
 std::optional<Sitzung> leseSitzung(std::string_view bytes, LeseFehler& fehler);
+
+// Reads and checks the session file `fil`: only a regular file of at most MaxSitzungsGroesse
+// (a FIFO, device or folder is refused before anything is read). Nothing and a German
+// description in `fehler` on failure.
+std::optional<Sitzung> ladeSitzung(const std::string& fil, std::string& fehler);
 
 // Stores a read session into the program state (components above its count keep their values).
 void uebernimmSitzung(const Sitzung& sitzung, ProgramState& state);
@@ -53,8 +68,10 @@ void uebernimmSitzung(const Sitzung& sitzung, ProgramState& state);
 // Writes the state to `fil`; a failure is shown as an error message. Returns true on success.
 bool SaveProject(ProgramState& state, platform::Platform& platform, const std::string& fil);
 
-// Longest session file read: a full one with six components is a few hundred bytes.
-inline constexpr std::size_t MaxSitzungBytes = 1024 * 1024;
+// Writes the protocol text to LetztesProtokoll (beside the last session) as the protocol file
+// holds it, so a slip of Esc does not lose the day's results; called at every exit. A failure
+// is shown with the protocol's save error message. Returns true on success.
+bool SchreibLetztesProtokoll(const ProgramState& state, platform::Platform& platform);
 
 // Reads `fil` and, only when the whole file is sound, stores it into the state and returns the
 // loaded mode (0..5) so the caller can reopen the mixture window. A failure shows the load error

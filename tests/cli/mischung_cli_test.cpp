@@ -87,6 +87,31 @@ std::vector<CliFall> faelle() {
              "        Stoff(2) | 71.90504    | 50          | 800         | 60.94874    | 76.18592    \n" +
              D74 + "        ",
          "", 0},
+        // Printed as the window shows them, but a result that is no number is no success.
+        {"UndefiniertGibtStatusEins",
+         {"mischung", "--modus", "3", "--stoff", "H2O", "18", "1000", "1E999", "--stoff", "C", "12", "0", "0"},
+         "Molmasse\t18\t12\nVorgabe\t1E999\t0\nErgebnis\t undefiniert\t 0\nErgebnis2\t undefiniert\t 0\n\n\n"
+         "        Stoff(1) = H2O ;M/ (kg/kmol) =  18\n"
+         "        Stoff(2) = C   ;M/ (kg/kmol) =  12\n        \n" +
+             D44 + Kopf2 + D44 +
+             "        Einwaagen m/g   | Überlauf    | 0           \n"
+             "        Massenanteil (%)| undefiniert | 0           \n"
+             "        Stoffmenge (%)  | undefiniert | 0           \n" +
+             D44 + "        ",
+         "", 1},
+        {"UeberlaufGibtStatusEins",
+         {"mischung", "--modus", "4", "--volumen", "1E999", "--stoff", "H2O", "18", "1000", "50", "--stoff", "C2H5OH",
+          "46", "789", "0"},
+         "Molmasse\t18\t46\nDichte\t1000\t789\nVorgabe\t50\t 50\n"
+         "Ergebnis\t Überlauf\t Überlauf\nErgebnis2\t Überlauf\t Überlauf\n\n\n"
+         "        Stoff(1) = H2O    ;M/ (kg/kmol) =  18\n"
+         "        Stoff(2) = C2H5OH ;M/ (kg/kmol) =  46\n"
+         "        Probe-Volumen V /cm^3 = Überlauf\n" +
+             D74 + RezeptKopf + D74 +
+             "        Stoff(1) | 50          | 71.875      | 1000        | Überlauf    | Überlauf    \n"
+             "        Stoff(2) | 50          | 28.125      | 789         | Überlauf    | Überlauf    \n" +
+             D74 + "        ",
+         "", 1},
         {"SummeVerweigert",
          {"mischung", "--modus", "1", "--anteile", "--stoff", "A", "18", "", "0.14", "--stoff", "B", "46", "", "0.55",
           "--stoff", "C", "46", "", "0.31", "--stoff", "D", "46", "", ""},

@@ -17,6 +17,25 @@ TEST(CliMolmasse, RejectedFormulaGivesStatusOne) {
     EXPECT_EQ(r.status, 1);
 }
 
+TEST(CliMolmasse, OverflowIsPrintedButGivesStatusOne) {
+    const CliResult r = runCli({"molmasse", "H" + std::string(45, '9'), "H2O"});
+    EXPECT_EQ(r.out, " Überlauf\n 18.01528\n");
+    EXPECT_EQ(r.status, 1);
+    const CliResult in = runCli({"molmasse"}, "C" + std::string(400, '9') + "\n");
+    EXPECT_EQ(in.out, " Überlauf\n");
+    EXPECT_EQ(in.status, 1);
+}
+
+// A lone CR ends a line, as in session files; CR LF is one line end, also split over blocks.
+TEST(CliMolmasse, LoneCarriageReturnEndsALine) {
+    const CliResult r = runCli({"molmasse"}, "H2O\rNaCl\r\rC2H6O\r\nD2O\r");
+    EXPECT_EQ(r.out, " 18.01528\n 58.44277\n 0\n 46.06844\n 20.031\n");
+    EXPECT_EQ(r.status, 0);
+    std::string lang = std::string((1 << 20) - 4, '-') + "H2O\r" + "\nNaCl";  // the CR ends the first block
+    const CliResult b = runCli({"molmasse"}, lang);
+    EXPECT_EQ(b.out, " 18.01528\n 58.44277\n");
+}
+
 TEST(CliMolmasse, StandardInputLineByLine) {
     const CliResult r = runCli({"molmasse"}, "C2H6O\r\nNaCl\n\nC2h\nH2O");
     EXPECT_EQ(r.out, " 46.06844\n 58.44277\n 0\nUnzulässige Eingabe\n 18.01528\n");

@@ -28,17 +28,18 @@ std::string tempPath(const char* what) {
     return std::string(name) + what;
 }
 
-}  // namespace
-
-CliResult runCli(const std::vector<std::string>& args, const std::string& input) {
+// `outPath`: nullptr for a file of its own that is read back, "" for a closed standard output.
+CliResult run(const std::vector<std::string>& args, const std::string& input, const std::string* outPath) {
     const std::string base = tempPath("");
-    const std::string inPath = base + ".in", outPath = base + ".out", errPath = base + ".err";
+    const std::string inPath = base + ".in", ownOut = base + ".out", errPath = base + ".err";
     std::ofstream(inPath, std::ios::binary) << input;
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!outPath) posix_spawn_file_actions_addopen(&actions, 1, ownOut.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    else if (outPath->empty()) posix_spawn_file_actions_addclose(&actions, 1);
+    else posix_spawn_file_actions_addopen(&actions, 1, outPath->c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
     std::vector<std::string> all{TARVIK_RECHNER};
@@ -55,11 +56,19 @@ CliResult runCli(const std::vector<std::string>& args, const std::string& input)
         r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
     }
     posix_spawn_file_actions_destroy(&actions);
-    r.out = readAll(outPath);
+    if (!outPath) r.out = readAll(ownOut);
     r.err = readAll(errPath);
     std::remove(inPath.c_str());
-    std::remove(outPath.c_str());
+    std::remove(ownOut.c_str());
     std::remove(errPath.c_str());
     std::remove(base.c_str());
     return r;
+}
+
+}  // namespace
+
+CliResult runCli(const std::vector<std::string>& args, const std::string& input) { return run(args, input, nullptr); }
+
+CliResult runCliWithOutput(const std::vector<std::string>& args, const std::string& input, const std::string& outPath) {
+    return run(args, input, &outPath);
 }

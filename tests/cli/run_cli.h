@@ -11,3 +11,7 @@ struct CliResult {
 };
 
 CliResult runCli(const std::vector<std::string>& args, const std::string& input = {});
+
+// The same with standard output opened on `outPath` (such as "/dev/full"), or closed when
+// `outPath` is empty; `out` stays empty.
+CliResult runCliWithOutput(const std::vector<std::string>& args, const std::string& input, const std::string& outPath);

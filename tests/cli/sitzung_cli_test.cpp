@@ -1,7 +1,10 @@
 // tarvik-rechner mischung --sitzung: a saved session drives the calculation.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <fstream>
 #include <iterator>
@@ -109,14 +112,49 @@ TEST(MischungSitzung, FailuresAndWrongCalls) {
     EXPECT_EQ(seven.status, 1);
     EXPECT_NE(seven.err.find("Zeile 2"), std::string::npos);
 
+    // A session without a mode holds no calculation: one line and status 1, no usage text.
     const std::string noMode = schreibe("nomode", sitzung(0, true, "100", "H2O", "18", "0", "C2H5OH", "46", "0"));
-    EXPECT_EQ(runCli({"mischung", "--sitzung", noMode, "50"}).status, 2);
+    const CliResult ohneModus = runCli({"mischung", "--sitzung", noMode, "50"});
+    EXPECT_EQ(ohneModus.status, 1);
+    EXPECT_EQ(ohneModus.err, "tarvik-rechner: die Sitzung hat keinen Mischungsmodus (1 bis 5) gewählt.\n");
 
     const std::string mode1 = schreibe("count", sitzung(1, true, "100", "H2O", "18", "0", "C2H5OH", "46", "0"));
     EXPECT_EQ(runCli({"mischung", "--sitzung", mode1}).status, 2);
     EXPECT_EQ(runCli({"mischung", "--sitzung", mode1, "50", "50"}).status, 2);
     EXPECT_EQ(runCli({"mischung", "--sitzung", mode1, "--gibtsnicht", "50"}).status, 2);
     EXPECT_EQ(runCli({"mischung", "--sitzung"}).status, 2);
+}
+
+// What is no session file is refused before it is read, in one line: a FIFO (which would block),
+// an endless device, a folder, a symbolic-link loop, and a bad field with control characters.
+TEST(MischungSitzung, SpecialFilesAndHostileFieldsAreRefusedInOneLine) {
+    const std::string dir = testing::TempDir() + "tarvik-cli-special-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    const std::string fifo = dir + "/fifo.TVK", loop = dir + "/loop.TVK";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(loop.c_str(), loop.c_str()), 0);
+    const std::string bad = schreibe("escape", "06.12.26\r\n 2 \r\n\x1B]0;pwned\x07" + std::string(3000000, '9') + "\r\n");
+    const std::string head = "Fehler bei Laden Projektfile: ";
+    const std::pair<std::string, std::string> faelle[] = {
+        {fifo, head + "Keine gewöhnliche Datei, sondern eine Pipe (FIFO): " + fifo + "\n"},
+        {"/dev/zero", head + "Keine gewöhnliche Datei, sondern ein Gerät: /dev/zero\n"},
+        {dir, head + "Der Pfad ist ein Ordner: " + dir + "\n"},
+        {loop, head + "Zu viele symbolische Verknüpfungen (eine Schleife?): " + loop + "\n"},
+        {bad, head + "Die Datei ist größer als 262144 Bytes: " + bad + "\n"},
+    };
+    for (const auto& [path, err] : faelle) {
+        const CliResult r = runCli({"mischung", "--sitzung", path, "50"});
+        EXPECT_EQ(r.status, 1) << path;
+        EXPECT_EQ(r.err, err);
+        EXPECT_EQ(r.out, "");
+    }
+    const std::string kurz = schreibe("escape2", "06.12.26\r\n 2 \r\n\x1B]0;pwned\x07" + std::string(30000, '9') + "\r\n");
+    const CliResult r = runCli({"mischung", "--sitzung", kurz, "50"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, head + "Zeile 3: \u201E\\x1B]0;pwned\\x07" + std::string(30, '9') +
+                         "...\u201C ist keine Zahl (erwartet: das Probevolumen).\n");
+    for (const auto& p : {fifo, loop, bad, kurz}) std::remove(p.c_str());
+    ::rmdir(dir.c_str());
 }
 
 }  // namespace

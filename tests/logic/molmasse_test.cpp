@@ -88,3 +88,27 @@ TEST(Molmasse, TextHelpers) {
     EXPECT_EQ(FuLoescheZeichen("abcdef", 5, 10), "abcd");
     EXPECT_EQ(FuLoescheZeichen("abc", 4, 1), "abc");
 }
+
+// Hyphens and points anywhere, also in long runs and mixed with NUL bytes and blanks: the
+// normalised text and the mass are those of the formula without them.
+TEST(Molmasse, HyphensAndPointsAreDroppedInOnePass) {
+    struct Fall {
+        std::string formel, normal, shown;
+        int16_t fehler;
+    };
+    const Fall faelle[] = {
+        {"C" + std::string(200000, '-') + "H4", "CH4", " 16.04246", 0},
+        {std::string(1000, '.') + "H2" + std::string(1000, '-') + "O", "H2O", " 18.01528", 0},
+        {" -.-C.2-H6O.- ", "C2H6O", " 46.06844", 0},
+        {std::string("N-a\0C.l", 7), std::string("Na\0Cl", 5), " 0", -1},
+        {"-.-.-", "", " 0", 0},
+    };
+    for (const Fall& f : faelle) {
+        std::string formel = f.formel;
+        int16_t fehler = 1;
+        EXPECT_EQ(blankSignedText(FuMolmasse(formel, fehler)), f.shown) << f.normal;
+        EXPECT_EQ(fehler, f.fehler) << f.normal;
+        EXPECT_EQ(formel, f.normal);
+    }
+    EXPECT_EQ(FuOhnePunkte(FuOhneStriche("a.-b" + std::string(100000, '-') + ".c")), "abc");
+}

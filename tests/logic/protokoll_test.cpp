@@ -136,6 +136,7 @@ TEST_P(LastSessionPlace, BesideTheProgramOrInTheUsersDataFolder) {
     shell::MDIForm_LoadState(state, platform);
     const std::string folder = c.imDatenordner ? dataDir_ : platform.folder;
     EXPECT_EQ(state.shell.LetzteSitzung, folder + core::pathSeparator() + "TARVIKLASTSESSION.TVK");
+    EXPECT_EQ(state.shell.LetztesProtokoll, folder + core::pathSeparator() + "TARVIKLASTPROTOKOLL.TXT");
     // The dialogs start where the sessions are kept, and the probe leaves nothing behind.
     EXPECT_EQ(state.shell.ProjektPfad, folder);
     EXPECT_EQ(state.shell.ProgrammOrdner, platform.folder);

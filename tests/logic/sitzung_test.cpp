@@ -1,6 +1,7 @@
 // Session files: the written format, reading back, and refusing broken files whole.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -161,7 +162,7 @@ TEST_P(SitzungKaputt, IsRefusedWholeWithTheLine) {
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, platform::Icon::None);
     EXPECT_EQ(platform.messages[0].title, "Fehler bei Laden Projektfile");
-    EXPECT_NE(platform.messages[0].text.find(c.contains), std::string::npos) << platform.messages[0].text;
+    EXPECT_NE(platform.messages[0].text.find(c.contains), std::string::npos) << platform.messages[0].text.substr(0, 300);
     shell::LeseFehler fehler;
     EXPECT_FALSE(shell::leseSitzung(c.text, fehler).has_value());
     EXPECT_EQ(fehler.zeile, c.zeile);
@@ -189,7 +190,57 @@ INSTANTIATE_TEST_SUITE_P(Files, SitzungKaputt, ::testing::Values(
     BrokenCase{"quantity 0", head2 + component("H2O") + component("NaCl") + "0\r\n \r\n", 20, "von 1 bis 34"},
     BrokenCase{"text for a number", head2 + "H2O\r\nviel\r\n", 7, "\u201Eviel\u201C ist keine Zahl"},
     BrokenCase{"half a count", "06.12.26\r\n 2.5 \r\n", 2, "ganze Zahl"},
-    BrokenCase{"no formula line", head2 + component("H2O") + component("NaCl") + "1\r\n", 21, "vorzeitig"}));
+    BrokenCase{"no formula line", head2 + component("H2O") + component("NaCl") + "1\r\n", 21, "vorzeitig"},
+    // Outside text in a message: short, and ESC and other controls escaped.
+    BrokenCase{"huge escape text for a number", head2 + "H2O\r\n\x1B[2J" + std::string(30000, 'x') + "\r\n", 7,
+               "\u201E\\x1B[2J" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\u201C ist keine Zahl (erwartet: die Molmasse der Komponente 1)."},
+    BrokenCase{"line too long", head2 + std::string(40000, 'C') + "\r\n", 6,
+               "Zeile 6 ist länger als 32769 Zeichen und damit keine Zeile einer Sitzungsdatei."},
+    BrokenCase{"long line after a lone CR", head2 + "H2O\r18\r" + std::string(32770, '1') + "\r\n", 8, "Zeile 8 ist länger"},
+    // A text field of the windows holds 32767 characters: a longer formula is refused, not cut.
+    BrokenCase{"formula over the text length", head2 + std::string(32768, 'C') + "\r\n18\r\n", 6,
+               "Zeile 6: die Summenformel der Komponente 1 ist länger als 32767 Zeichen."},
+    BrokenCase{"molar mass formula over the text length",
+               head2 + component("H2O") + component("NaCl") + "1\r\n" + std::string(32768, 'C') + "\r\n", 21,
+               "Zeile 21: die Formel des Molmasse-Rechners ist länger als 32767 Zeichen."},
+    BrokenCase{"file over the size limit", head2 + std::string(300000, '\n'), 1,
+               "Die Datei ist größer als 262144 Bytes"}));
+
+// The longest texts the windows hold, with the quotes a comma needs, still save and load whole.
+TEST(Sitzung, LongestTextsRoundTripWhole) {
+    test::RecordingPlatform platform;
+    shell::ProgramState state = fullState();
+    for (int i = 1; i <= 6; ++i) state.mixture.Formel[i] = "C," + std::string(shell::MaxTextLaenge - 2, 'H');
+    state.molcalc.MolFormel = std::string(shell::MaxTextLaenge, 'O');
+    const std::string path = tempFile("long.TVK");
+    ASSERT_TRUE(shell::SaveProject(state, platform, path));
+    shell::ProgramState loaded;
+    ASSERT_TRUE(shell::LoadProject(loaded, platform, path).has_value()) << platform.messages.at(0).text.substr(0, 200);
+    EXPECT_EQ(loaded.mixture.Formel, state.mixture.Formel);
+    EXPECT_EQ(loaded.molcalc.MolFormel, state.molcalc.MolFormel);
+    std::remove(path.c_str());
+}
+
+// A FIFO, a device or a folder is refused before anything is read, so nothing waits.
+TEST(Sitzung, OnlyRegularFilesAreRead) {
+    const std::string fifo = tempFile("fifo.TVK");
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> faelle[] = {
+        {fifo, "Keine gewöhnliche Datei, sondern eine Pipe (FIFO): " + fifo},
+        {"/dev/zero", "Keine gewöhnliche Datei, sondern ein Gerät: /dev/zero"},
+        {"/tmp", "Der Pfad ist ein Ordner: /tmp"},
+    };
+    for (const auto& [path, text] : faelle) {
+        test::RecordingPlatform platform;
+        shell::ProgramState state = fullState();
+        EXPECT_FALSE(shell::LoadProject(state, platform, path).has_value());
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text, text);
+        EXPECT_EQ(state.mixture.Kompzahl, 6);
+    }
+    std::remove(fifo.c_str());
+}
 
 TEST(Sitzung, MissingFileReportsAndChangesNothing) {
     test::FakePlatform platform;
@@ -209,6 +260,29 @@ TEST(Sitzung, FailedSaveKeepsThePreviousFileAndSaysWhy) {
     EXPECT_EQ(platform.messages[0].icon, platform::Icon::Critical);
     EXPECT_EQ(platform.messages[0].title, "Fehler beim Abspeichern der Sitzungs-Datei");
     EXPECT_NE(platform.messages[0].text.find("/nonexistent-folder/x.TVK"), std::string::npos);
+}
+
+// The protocol's copy at exit: the bytes of the protocol file, replaced whole each time; a
+// failure is said with the protocol's own message.
+TEST(Sitzung, LastProtocolIsWrittenAsTheProtocolFile) {
+    test::RecordingPlatform platform;
+    shell::ProgramState state;
+    state.shell.LetztesProtokoll = tempFile("TARVIKLASTPROTOKOLL.TXT");
+    state.protocol.ProtText = "\r\n        Tarvik-Protokoll vom  06.12.26\r\n        Größe\r\n";
+    writeBytes(state.shell.LetztesProtokoll, std::string(100000, 'x'));
+    ASSERT_TRUE(shell::SchreibLetztesProtokoll(state, platform));
+    std::string error;
+    EXPECT_EQ(core::readWholeFile(state.shell.LetztesProtokoll, error).value_or(""),
+              "\r\n        Tarvik-Protokoll vom  06.12.26\r\n        Gr\xF6\xDF" "e\r\n\r\n");
+    EXPECT_TRUE(platform.messages.empty());
+    std::remove(state.shell.LetztesProtokoll.c_str());
+
+    state.shell.LetztesProtokoll = "/nonexistent-folder/TARVIKLASTPROTOKOLL.TXT";
+    EXPECT_FALSE(shell::SchreibLetztesProtokoll(state, platform));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, platform::Icon::Critical);
+    EXPECT_EQ(platform.messages[0].title, "Fehler beim Abspeichern des Protokolls");
+    EXPECT_EQ(platform.messages[0].text, "Datei oder Ordner nicht gefunden: /nonexistent-folder/TARVIKLASTPROTOKOLL.TXT");
 }
 
 TEST(Sitzung, DialogsUpdateFileAndFolderAndAddTheExtension) {

@@ -13,6 +13,10 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <memory>
 
 #include "fakeplatform.h"
@@ -418,10 +422,18 @@ private slots:
     void writeFailureIsReportedAndKeepsTheOldFile() {
         const QString path = folder() + "/Prot1.TXT";
         writeBytes(path, "alter Stand\r\n");
-        // A folder where the temporary file would go makes the write fail even for root.
-        QVERIFY(QDir(folder()).mkdir(QStringLiteral("Prot1.TXT.tmp~")));
+        // A file size limit makes the write fail half-way, also for root.
+        struct rlimit before {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = 4;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
         platform_.fileAnswers.push_back(path.toStdString());
         QTest::mouseClick(button("cmdFile"), Qt::LeftButton);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Prot1.TXT")});
         QCOMPARE(platform_.messages.size(), size_t{1});
         QCOMPARE(platform_.messages[0].icon, Icon::Critical);
         QCOMPARE(platform_.messages[0].title, std::string("Fehler beim Abspeichern des Protokolls"));

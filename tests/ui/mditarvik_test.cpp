@@ -19,6 +19,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "fakeplatform.h"
 #include "mixture/ui/frmmolandmasse.h"
 #include "platform/ui/qtplatform.h"
@@ -213,9 +221,92 @@ private slots:
         shell::ProgramState state;
         ui::MDITarvik w(state, platform);
         w.close();
-        QCOMPARE(platform.messages.size(), size_t(1));
+        // The session's failure first, as always; then the protocol's copy, which fails there too.
+        QCOMPARE(platform.messages.size(), size_t(2));
         QCOMPARE(platform.messages[0].title, std::string("Fehler beim Abspeichern der Sitzungs-Datei"));
+        QCOMPARE(platform.messages[1].title, std::string("Fehler beim Abspeichern des Protokolls"));
+        QCOMPARE(platform.messages[1].text,
+                 std::string("Datei oder Ordner nicht gefunden: /nonexistent-tarvik-folder/TARVIKLASTPROTOKOLL.TXT"));
         QCOMPARE(platform.endCalls, 1);
+    }
+
+    // A stray Esc ends the program; the protocol, no part of a session, is kept beside it.
+    void exitKeepsTheProtocolBesideTheSession() {
+        QTemporaryDir dir;
+        test::FakePlatform platform;
+        platform.folder = dir.path().toStdString();
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.mnuKonz_Click(1);
+        state.protocol.ProtText += "Größe\r\n";
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QCOMPARE(platform.endCalls, 1);
+        QVERIFY(platform.messages.empty());
+        QFile f(dir.filePath(QStringLiteral("TARVIKLASTPROTOKOLL.TXT")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray expected = header.toLatin1() +
+                                    "\r\n        Umrechnung von Stoffmengenanteilen in Massenanteile\r\nGr\xF6\xDF" "e\r\n\r\n";
+        QCOMPARE(f.readAll(), expected);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("TARVIKLASTSESSION.TVK"))));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary file left
+    }
+
+    // Button 3 on a last-session file that is no session: refused at once with a short message,
+    // and a FIFO is never opened (which would freeze the window until some writer came).
+    void lastSessionThatIsNoSessionIsRefusedAtOnce_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("FIFO") << "fifo" << "Keine gewöhnliche Datei, sondern eine Pipe (FIFO): %1";
+        QTest::newRow("device") << "device" << "Keine gewöhnliche Datei, sondern ein Gerät: %1";
+        QTest::newRow("2 MB line") << "bigline" << "Die Datei ist größer als 262144 Bytes: %1";
+        QTest::newRow("long bad field") << "badfield"
+                                        << "Zeile 3: \u201E\\x1B[2J" + QString(36, QLatin1Char('9')) +
+                                               "...\u201C ist keine Zahl (erwartet: das Probevolumen).";
+    }
+
+    void lastSessionThatIsNoSessionIsRefusedAtOnce() {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        test::FakePlatform platform;
+        platform.folder = dir.path().toStdString();
+        shell::ProgramState state;
+        ui::MDITarvik w(state, platform);
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("TARVIKLASTSESSION.TVK")));
+        auto write = [&](const QByteArray& bytes) {
+            QFile f(QString::fromLocal8Bit(path));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        if (kind == "fifo") QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        if (kind == "device") QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+        if (kind == "bigline") write("06.12.26\r\n 2 \r\n" + QByteArray(2 << 20, '9') + "\r\n");
+        if (kind == "badfield") write("06.12.26\r\n 2 \r\n\x1B[2J" + QByteArray(20000, '9') + "\r\n");
+
+        // A writer that would get through only if the window had opened the FIFO for reading:
+        // it then records that and lets the window go on.
+        std::atomic<bool> fertig{false}, geoeffnet{false};
+        std::thread wache([&] {
+            while (kind == "fifo" && !fertig) {
+                const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    geoeffnet = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        w.findChild<QAction*>(QStringLiteral("Toolbar1_3"))->trigger();
+        fertig = true;
+        wache.join();
+        QVERIFY(!geoeffnet);
+        QCOMPARE(platform.messages.size(), size_t(1));
+        QCOMPARE(platform.messages[0].title, std::string("Fehler bei Laden Projektfile"));
+        QCOMPARE(QString::fromStdString(platform.messages[0].text),
+                 text.contains(QLatin1String("%1")) ? text.arg(QString::fromLocal8Bit(path)) : text);
+        QCOMPARE(mixtureWindows(w), 0);
     }
 
     void lastSessionOnFirstRunShowsTheLoadError() {

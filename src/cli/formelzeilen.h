@@ -1,0 +1,50 @@
+// Formulas from standard input, one a line, for molmasse and zusammensetzung: results collected
+// in blocks, so any number of lines runs in constant memory, and the messages of a refusal.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cli/ausgabe.h"
+#include "core/formelleser.h"
+#include "core/molmasse.h"
+
+namespace tarvik::cli {
+
+// "tarvik-rechner: [Zeile N, ]Zeichen K: reason" on standard error; `zeile` 0 for an argument.
+void meldeLesefehler(const core::FormelFehler& fehler, std::string_view formel, std::int64_t zeile);
+
+// Calls f(out, zeile, nummer) for each line of standard input that is within MaxFormelZeile;
+// f appends its result to `out` and returns false when it refused the formula. A longer line
+// gives "Unzulässige Eingabe" with a message and is not kept. `trenner` is put between the
+// results of two lines. Returns the exit status: 0, or 1 when a formula was refused.
+template <class F>
+int jedeFormelzeile(F&& f, std::string_view trenner = {}) {
+    constexpr std::size_t Block = 1 << 20;
+    std::string out;
+    out.reserve(Block + 4096);
+    bool allAccepted = true;
+    bool erste = true;
+    ZeilenLeser(MaxFormelZeile).fuerJedeZeile(stdin, [&](std::string_view zeile, std::int64_t nummer, bool zuLang) {
+        if (!erste) out += trenner;
+        erste = false;
+        if (zuLang) {
+            out += core::UnzulaessigeEingabe;
+            out += '\n';
+            allAccepted = false;
+            meldung("tarvik-rechner: Zeile " + std::to_string(nummer) + ": länger als " +
+                    std::to_string(MaxFormelZeile) + " Zeichen, nicht gelesen.\n");
+        } else {
+            allAccepted &= f(out, zeile, nummer);
+        }
+        if (out.size() >= Block) {
+            schreibe(out);
+            out.clear();
+        }
+    });
+    schreibe(out);
+    return allAccepted ? 0 : 1;
+}
+
+}  // namespace tarvik::cli

@@ -1,0 +1,383 @@
+// The extended formula reader: one pass that checks the grammar and the limits and writes the
+// atoms and group bounds as steps, then one pass over the steps that multiplies the counts out
+// and adds the masses in written order. Open groups live on a fixed stack of MaxKlammerTiefe.
+#include "core/formelleser.h"
+
+#include <array>
+
+#include "core/atome.h"
+#include "core/zahltext.h"
+
+namespace tarvik::core {
+
+namespace {
+
+constexpr std::int16_t KeinAtom = AtomeUntergrenze - 1;
+
+// Symbols looked up whole: one- and two-letter ones by their letters, the few longer ones by
+// a short scan. Masses are the table texts read as the window reads them, in 32 bits.
+struct Elemente {
+    std::array<std::int16_t, 26 * 27> kurz{};  // [capital][0 = none, 1..26 = small letter]
+    std::array<float, AtomeAnzahl> masse{};
+    std::array<std::int16_t, AtomeAnzahl> lang{};
+    std::size_t langAnzahl = 0;
+
+    Elemente() {
+        kurz.fill(KeinAtom);
+        for (int i = AtomeUntergrenze; i <= AtomeObergrenze; ++i) {
+            const std::string_view s = symbol(i);
+            masse[static_cast<std::size_t>(i - AtomeUntergrenze)] = toSingle(leadingNumberValue(atom(i).Masse));
+            if (s.empty() || s[0] < 'A' || s[0] > 'Z') continue;
+            if (s.size() == 1 || (s.size() == 2 && s[1] >= 'a' && s[1] <= 'z')) {
+                auto& k = kurz[static_cast<std::size_t>((s[0] - 'A') * 27 + (s.size() == 2 ? s[1] - 'a' + 1 : 0))];
+                if (k == KeinAtom) k = static_cast<std::int16_t>(i);
+            } else {
+                lang[langAnzahl++] = static_cast<std::int16_t>(i);
+            }
+        }
+    }
+
+    static std::string_view symbol(int i) {
+        std::string_view s = atom(i).Symbol;
+        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+        return s;
+    }
+
+    std::int16_t suche(std::string_view s) const {
+        if (s.size() <= 2) {
+            const std::size_t k = static_cast<std::size_t>(s[0] - 'A') * 27 + (s.size() == 2 ? static_cast<std::size_t>(s[1] - 'a' + 1) : 0);
+            return kurz[k];
+        }
+        for (std::size_t j = 0; j < langAnzahl; ++j)
+            if (symbol(lang[j]) == s) return lang[j];
+        return KeinAtom;
+    }
+};
+
+const Elemente& elemente() {
+    static const Elemente e;
+    return e;
+}
+
+bool isCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+bool isSmall(unsigned char c) { return c >= 'a' && c <= 'z'; }
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool isOpening(unsigned char c) { return c == '(' || c == '[' || c == '{'; }
+bool isClosing(unsigned char c) { return c == ')' || c == ']' || c == '}'; }
+char closingOf(unsigned char c) { return c == '(' ? ')' : c == '[' ? ']' : '}'; }
+
+// Byte length of the separator at p ("·", "•", "*", "."), or 0.
+std::size_t separatorLength(const unsigned char* p, const unsigned char* end) {
+    if (*p == '*' || *p == '.') return 1;
+    if (*p == 0xC2 && end - p >= 2 && p[1] == 0xB7) return 2;
+    if (*p == 0xE2 && end - p >= 3 && p[1] == 0x80 && p[2] == 0xA2) return 3;
+    return 0;
+}
+
+// Length of the character at p for a message: a whole valid UTF-8 sequence, else one byte.
+std::size_t characterLength(const unsigned char* p, const unsigned char* end) {
+    const unsigned char c = *p;
+    const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    if (static_cast<std::size_t>(end - p) < len) return 1;
+    for (std::size_t k = 1; k < len; ++k)
+        if ((p[k] & 0xC0) != 0x80) return 1;
+    return len;
+}
+
+// summe += menge * faktor unless that passes MaxAtome; no intermediate overflows.
+bool addiere(std::uint64_t& summe, std::uint64_t menge, std::uint64_t faktor) {
+    if (faktor == 0 || menge == 0) return true;
+    if (menge > (MaxAtome - summe) / faktor) return false;
+    summe += menge * faktor;
+    return true;
+}
+
+}  // namespace
+
+bool FormelLeser::lehneAb(Lesefehler art, std::size_t position, std::size_t laenge, std::size_t bezug) {
+    fehler_ = FormelFehler{art, position, laenge, bezug};
+    schritte_.clear();
+    vorkommen_.clear();
+    molmasse_ = 0.0f;
+    return false;
+}
+
+bool FormelLeser::lies(std::string_view formel) {
+    fehler_ = FormelFehler{};
+    schritte_.clear();
+    vorkommen_.clear();
+    molmasse_ = 0.0f;
+    if (formel.size() > MaxFormelLaenge) return lehneAb(Lesefehler::ZuLang, 0, 0);
+
+    const Elemente& tabelle = elemente();
+    const auto* const anfang = reinterpret_cast<const unsigned char*>(formel.data());
+    const auto* const ende = anfang + formel.size();
+
+    struct Gruppe {
+        std::size_t schritt;  // its Auf step
+        std::size_t position;
+        std::uint64_t summe;  // atoms inside so far, with their own counts
+    };
+    std::array<Gruppe, MaxKlammerTiefe> offen;  // not cleared: only entries below tiefe are read
+    int tiefe = 0;
+
+    // The part: its factor multiplies every atom count at the top level while it lasts.
+    std::uint64_t gesamt = 0;
+    std::uint64_t teilFaktor = 1;
+    bool teilHatFaktor = false;
+    bool teilLeer = true;
+    bool ersterTeil = true;
+
+    // The last element or closed group waits for its count until the next token is seen.
+    enum class Wartet { Nichts, Atom, Gruppe } wartet = Wartet::Nichts;
+    std::uint64_t wartetMenge = 0;      // a group's atoms
+    std::size_t wartetSchritt = 0;      // the atom's step, or the group's Auf step
+    std::size_t wartetPosition = 0;
+    std::size_t wartetLaenge = 0;
+    bool nachAuf = false;               // an opening bracket was the last token
+
+    // Gives the waiting element or group its count (1 when none is written) and adds its atoms
+    // to the enclosing group or to the formula.
+    auto abschliessen = [&](std::uint64_t anzahl, std::size_t position, std::size_t laenge) {
+        if (wartet == Wartet::Nichts) return true;
+        schritte_[wartetSchritt].anzahl = anzahl;
+        std::uint64_t menge = anzahl;
+        if (wartet == Wartet::Gruppe) {
+            menge = 0;
+            if (!addiere(menge, wartetMenge, anzahl)) return lehneAb(Lesefehler::ZuVieleAtome, position, laenge);
+        }
+        wartet = Wartet::Nichts;
+        const bool gut = tiefe > 0 ? addiere(offen[static_cast<std::size_t>(tiefe - 1)].summe, menge, 1)
+                                   : addiere(gesamt, menge, teilFaktor);
+        return gut || lehneAb(Lesefehler::ZuVieleAtome, position, laenge);
+    };
+    auto teilEnde = [&]() {
+        if (teilHatFaktor && teilFaktor != 1) schritte_.push_back({Schritt::Zu, 0, 0});
+    };
+
+    const unsigned char* p = anfang;
+    while (p < ende) {
+        const unsigned char c = *p;
+        const std::size_t pos = static_cast<std::size_t>(p - anfang);
+        if (c == ' ' || c == '-') {
+            ++p;
+            continue;
+        }
+        if (isCapital(c)) {
+            if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
+            const unsigned char* q = p + 1;
+            while (q < ende && isSmall(*q)) ++q;
+            const std::string_view s(formel.data() + pos, static_cast<std::size_t>(q - p));
+            const std::int16_t a = s.size() <= 3 ? tabelle.suche(s) : KeinAtom;
+            if (a == KeinAtom) return lehneAb(Lesefehler::UnbekanntesElement, pos, s.size());
+            wartet = Wartet::Atom;
+            wartetSchritt = schritte_.size();
+            wartetPosition = pos;
+            wartetLaenge = s.size();
+            schritte_.push_back({Schritt::Atom, a, 1});
+            teilLeer = false;
+            nachAuf = false;
+            p = q;
+            continue;
+        }
+        if (isDigit(c)) {
+            std::uint64_t wert = 0;
+            const unsigned char* q = p;
+            bool zuGross = false;
+            for (; q < ende && isDigit(*q); ++q) {
+                wert = wert * 10 + (*q - '0');
+                if (wert > MaxAnzahl) {
+                    zuGross = true;
+                    wert = MaxAnzahl;  // keeps wert * 10 in range while the run is skipped
+                }
+            }
+            const std::size_t laenge = static_cast<std::size_t>(q - p);
+            if (zuGross) return lehneAb(Lesefehler::ZahlZuGross, pos, laenge);
+            if (wartet != Wartet::Nichts) {
+                if (!abschliessen(wert, pos, laenge)) return false;
+            } else if (teilLeer && !teilHatFaktor && tiefe == 0) {
+                teilHatFaktor = true;
+                teilFaktor = wert;
+                if (wert != 1) schritte_.push_back({Schritt::Auf, 0, wert});
+            } else {
+                return lehneAb(Lesefehler::ZahlOhneBezug, pos, laenge);
+            }
+            nachAuf = false;
+            p = q;
+            continue;
+        }
+        if (isOpening(c)) {
+            if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
+            if (tiefe == MaxKlammerTiefe) return lehneAb(Lesefehler::ZuTief, pos, 1);
+            offen[static_cast<std::size_t>(tiefe++)] = Gruppe{schritte_.size(), pos, 0};
+            schritte_.push_back({Schritt::Auf, 0, 1});
+            teilLeer = false;
+            nachAuf = true;
+            ++p;
+            continue;
+        }
+        if (isClosing(c)) {
+            if (tiefe == 0) return lehneAb(Lesefehler::KlammerOhneOeffnung, pos, 1);
+            const Gruppe& g = offen[static_cast<std::size_t>(tiefe - 1)];
+            if (static_cast<unsigned char>(closingOf(anfang[g.position])) != c)
+                return lehneAb(Lesefehler::KlammerFalscheArt, pos, 1, g.position);
+            if (nachAuf) return lehneAb(Lesefehler::LeereKlammer, g.position, 1);
+            if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
+            const Gruppe zu = offen[static_cast<std::size_t>(--tiefe)];
+            schritte_.push_back({Schritt::Zu, 0, 0});
+            wartet = Wartet::Gruppe;
+            wartetMenge = zu.summe;
+            wartetSchritt = zu.schritt;
+            wartetPosition = pos;
+            wartetLaenge = 1;
+            ++p;
+            continue;
+        }
+        if (const std::size_t t = separatorLength(p, ende)) {
+            if (tiefe > 0) return lehneAb(Lesefehler::TrennerInKlammer, pos, t, offen[static_cast<std::size_t>(tiefe - 1)].position);
+            if (teilLeer) return lehneAb(Lesefehler::TeilFehlt, pos, t);
+            if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
+            teilEnde();
+            teilFaktor = 1;
+            teilHatFaktor = false;
+            teilLeer = true;
+            ersterTeil = false;
+            p += t;
+            continue;
+        }
+        if (isSmall(c)) {
+            // Where a count or a factor may stand, a letter is most likely a count written as
+            // a letter: "(C2H4)n", "CuSO4·xH2O".
+            const bool zahlStelle = wartet == Wartet::Gruppe ||
+                                    (teilLeer && !teilHatFaktor && !ersterTeil);
+            return lehneAb(zahlStelle ? Lesefehler::ZahlErwartet : Lesefehler::Kleinbuchstabe, pos, 1);
+        }
+        return lehneAb(Lesefehler::UnerwartetesZeichen, pos, characterLength(p, ende));
+    }
+    if (tiefe > 0) return lehneAb(Lesefehler::KlammerNichtGeschlossen, offen[static_cast<std::size_t>(tiefe - 1)].position, 1);
+    if (teilLeer && (teilHatFaktor || !ersterTeil)) return lehneAb(Lesefehler::TeilFehlt, formel.size(), 0);
+    if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
+    teilEnde();
+    return summiere();
+}
+
+bool FormelLeser::summiere() {
+    const Elemente& tabelle = elemente();
+    // Multipliers of the enclosing groups and of a part's factor; saturated above MaxAtome,
+    // which only a group whose atoms all have count 0 can reach.
+    std::array<std::uint64_t, MaxKlammerTiefe + 2> faktor;  // not cleared: only faktor[0..tiefe] is read
+    std::size_t tiefe = 0;
+    faktor[0] = 1;
+    float summe = 0.0f;
+    vorkommen_.reserve(schritte_.size());
+    for (const Schritt& s : schritte_) {
+        switch (s.art) {
+        case Schritt::Auf: {
+            const std::uint64_t f = faktor[tiefe];
+            faktor[++tiefe] = s.anzahl == 0 ? 0 : f > (MaxAtome + 1) / s.anzahl ? MaxAtome + 1 : f * s.anzahl;
+            break;
+        }
+        case Schritt::Zu:
+            --tiefe;
+            break;
+        case Schritt::Atom: {
+            // The first pass has refused every atom whose multiplied count passes MaxAtome,
+            // so a saturated multiplier only meets counts of 0.
+            const std::uint64_t f = faktor[tiefe];
+            const std::uint64_t anzahl = s.anzahl == 0 || f > MaxAtome ? 0 : s.anzahl * f;
+            vorkommen_.push_back({s.atom, anzahl});
+            // As the window adds its groups: mass times count in double, rounded to 32 bits each time.
+            const double masse = tabelle.masse[static_cast<std::size_t>(s.atom - AtomeUntergrenze)];
+            summe = static_cast<float>(static_cast<double>(summe) + masse * static_cast<double>(static_cast<float>(anzahl)));
+            break;
+        }
+        }
+    }
+    molmasse_ = summe;
+    return true;
+}
+
+std::string_view elementSymbol(std::int16_t atom) { return Elemente::symbol(atom); }
+
+float elementMasse(std::int16_t atom) {
+    return elemente().masse[static_cast<std::size_t>(atom - AtomeUntergrenze)];
+}
+
+std::size_t zeichenNummer(std::string_view formel, std::size_t position) {
+    std::size_t n = 1;
+    for (std::size_t i = 0; i < position && i < formel.size(); ++i)
+        if ((static_cast<unsigned char>(formel[i]) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string lesefehlerText(const FormelFehler& f, std::string_view formel, std::string_view zitat) {
+    const std::string z = "\"" + std::string(zitat) + "\"";
+    const auto bezug = [&] {
+        return "\"" + std::string(1, formel[f.bezug]) + "\" in Zeichen " + std::to_string(zeichenNummer(formel, f.bezug));
+    };
+    std::string text;
+    switch (f.art) {
+    case Lesefehler::Keiner: return {};
+    case Lesefehler::ZuLang: return "Formel länger als " + std::to_string(MaxFormelLaenge) + " Bytes";
+    case Lesefehler::UnbekanntesElement: text = "unbekanntes Element " + z; break;
+    case Lesefehler::Kleinbuchstabe: text = "Kleinbuchstabe " + z + " ohne Großbuchstaben davor"; break;
+    case Lesefehler::ZahlErwartet: text = "Zahl erwartet, nicht " + z; break;
+    case Lesefehler::UnerwartetesZeichen: text = "unerwartetes Zeichen " + z; break;
+    case Lesefehler::ZahlOhneBezug: text = "Zahl " + z + " ohne Element oder Klammer davor"; break;
+    case Lesefehler::ZahlZuGross:
+        text = "Zahl " + z + " zu groß (höchstens " + std::to_string(MaxAnzahl) + ")";
+        break;
+    case Lesefehler::ZuVieleAtome:
+        text = "mehr als " + std::to_string(MaxAtome) + " Atome";
+        break;
+    case Lesefehler::KlammerNichtGeschlossen: text = "Klammer " + z + " nicht geschlossen"; break;
+    case Lesefehler::KlammerOhneOeffnung: text = "Klammer " + z + " ohne öffnende Klammer"; break;
+    case Lesefehler::KlammerFalscheArt: text = "Klammer " + z + " passt nicht zu " + bezug(); break;
+    case Lesefehler::LeereKlammer: text = "Klammer " + z + " ohne Inhalt"; break;
+    case Lesefehler::ZuTief:
+        text = "Klammer " + z + " zu tief (höchstens " + std::to_string(MaxKlammerTiefe) + " ineinander)";
+        break;
+    case Lesefehler::TrennerInKlammer: text = "Trennzeichen " + z + " innerhalb der Klammer " + bezug(); break;
+    case Lesefehler::TeilFehlt:
+        text = f.laenge ? "Element oder Klammer vor " + z + " erwartet" : "Element oder Klammer erwartet, die Formel endet";
+        break;
+    }
+    return "Zeichen " + std::to_string(zeichenNummer(formel, f.position)) + ": " + text;
+}
+
+bool hatErweiterteZeichen(std::string_view formel) {
+    // Plain molmasse asks this of every line, so one table look-up per byte.
+    static const auto kandidat = [] {
+        std::array<bool, 256> k{};
+        for (const unsigned char c : std::string_view("()[]{}.*\xC2\xE2")) k[c] = true;
+        return k;
+    }();
+    const auto* p = reinterpret_cast<const unsigned char*>(formel.data());
+    const auto* const ende = p + formel.size();
+    for (; p < ende; ++p)
+        if (kandidat[*p] && ((*p != 0xC2 && *p != 0xE2) || separatorLength(p, ende))) return true;
+    return false;
+}
+
+std::string fensterHinweis(std::string_view formel, std::string_view zitat, std::string_view zitatGelesen) {
+    bool klammern = false;
+    bool punkte = false;
+    std::string_view zeichen;  // the first hydrate sign
+    for (std::size_t i = 0; i < formel.size(); ++i) {
+        const auto* p = reinterpret_cast<const unsigned char*>(formel.data()) + i;
+        if (isOpening(*p) || isClosing(*p)) klammern = true;
+        else if (*p == '.') punkte = true;
+        else if (const std::size_t t = separatorLength(p, p + (formel.size() - i)); t && zeichen.empty())
+            zeichen = formel.substr(i, t);
+    }
+    std::string was;
+    const auto dazu = [&](const std::string& teil) { was += (was.empty() ? "" : "; ") + teil; };
+    if (klammern) dazu("Klammern kennt es nicht");
+    if (!zeichen.empty()) dazu("\"" + std::string(zeichen) + "\" kennt es nicht als Hydratzeichen");
+    if (punkte) dazu("Punkte lässt es weg (gelesen als \"" + std::string(zitatGelesen) + "\")");
+    if (was.empty()) return {};
+    return "Hinweis: \"" + std::string(zitat) + "\" wird wie im Fenster gelesen: " + was +
+           ". Klammern und Hydrate liest \"molmasse --erweitert\".";
+}
+
+}  // namespace tarvik::core

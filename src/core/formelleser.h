@@ -1,0 +1,125 @@
+// The extended formula reading of the command line: element symbols read whole, groups in
+// (), [] and {}, adducts and hydrates ("CuSO4·5H2O"), and a reason with a position for every
+// refusal. The windows keep FuMolmasse; for formulas of one- and two-letter symbols, counts,
+// blanks and hyphens both give the same 32-bit molar mass.
+//
+//   tarvik::core::FormelLeser leser;
+//   if (leser.lies("Ca(OH)2")) m = leser.molmasse();          // 74.09268 kg/kmol, as "CaO2H2"
+//   leser.lies("Ca(OH");                                      // false, fehler(): position 2, length 1
+//   lesefehlerText(leser.fehler(), "Ca(OH", "(");             // Zeichen 3: Klammer "(" nicht geschlossen
+//
+// Grammar (blanks and hyphens, written ws, may stand between any two tokens):
+//   formel  = ws [ teil { trenner teil } ] ;            (an empty formula gives 0)
+//   teil    = ws [ zahl ] ws einheit { einheit } ;        (zahl: factor of the whole part)
+//   einheit = ( element | gruppe ) ws [ zahl ws ] ;
+//   gruppe  = "(" ws einheit { einheit } ")" | "[" ... "]" | "{" ... "}" ;
+//   element = "A".."Z" { "a".."z" } ;                    (looked up whole in the table)
+//   zahl    = "0".."9" { "0".."9" } ;
+//   trenner = "·" | "•" | "*" | "." ;                    (only outside brackets)
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvik::core {
+
+// Limits that keep hostile input harmless; each has its own message.
+inline constexpr std::size_t MaxFormelLaenge = std::size_t{1} << 20;  // bytes of one formula
+inline constexpr int MaxKlammerTiefe = 64;                              // brackets inside each other
+inline constexpr std::uint64_t MaxAtome = 1'000'000'000'000'000;        // atoms of one formula (10^15)
+// One count or factor; as large as the atoms, so that every Hill formula reads back.
+inline constexpr std::uint64_t MaxAnzahl = MaxAtome;
+
+enum class Lesefehler : std::uint8_t {
+    Keiner,
+    UnbekanntesElement,       // piece: the symbol
+    Kleinbuchstabe,           // a small letter where no symbol continues; piece: the letter
+    ZahlErwartet,             // a small letter where a count or factor may stand ("(C2H4)n")
+    UnerwartetesZeichen,      // piece: the character
+    ZahlOhneBezug,            // a number after a count or after an opening bracket; piece: the number
+    ZahlZuGross,              // piece: the number
+    ZuVieleAtome,             // piece: the element, count or bracket where the limit was passed
+    KlammerNichtGeschlossen,  // piece: the opening bracket
+    KlammerOhneOeffnung,      // piece: the closing bracket
+    KlammerFalscheArt,        // piece: the closing bracket; bezug: its opening bracket
+    LeereKlammer,             // piece: the opening bracket
+    ZuTief,                   // piece: the opening bracket one level too deep
+    TrennerInKlammer,         // piece: the separator; bezug: the open bracket
+    TeilFehlt,                // a separator, or the end, where a symbol or bracket is needed
+    ZuLang,                   // the formula is longer than MaxFormelLaenge
+};
+
+struct FormelFehler {
+    Lesefehler art = Lesefehler::Keiner;
+    std::size_t position = 0;  // byte offset of the piece; the formula's length for its end
+    std::size_t laenge = 0;    // bytes of the piece (0 at the end of the formula)
+    std::size_t bezug = 0;     // byte offset of the bracket the error refers to
+};
+
+// One atom as written, with its count times every enclosing group's count and factor.
+struct Vorkommen {
+    std::int16_t atom;          // index into the element table (AtomeUntergrenze..AtomeObergrenze)
+    std::uint64_t anzahl;       // 0..MaxAtome
+};
+
+// Reads formulas by the grammar above. Reuse one reader for many formulas: its buffers are
+// kept, so reading costs no allocation once they have grown. Time and memory are linear in
+// the formula's length; nothing recurses.
+class FormelLeser {
+public:
+    // Reads `formel` (UTF-8). Returns true when it follows the grammar and stays within the
+    // limits; otherwise fehler() says why and where.
+    bool lies(std::string_view formel);
+
+    // Molar mass in kg/kmol of the last formula read: the atoms are added in the order they
+    // stand, each as its table mass (32 bits) times its multiplied count in double precision,
+    // the sum rounded to 32 bits after every atom, so "Ca(OH)2" gives exactly what "CaO2H2"
+    // gives. 0 for an empty formula and after a refusal.
+    float molmasse() const { return molmasse_; }
+    // The atoms of the last formula read, in the order they stand (empty after a refusal).
+    const std::vector<Vorkommen>& vorkommen() const { return vorkommen_; }
+    const FormelFehler& fehler() const { return fehler_; }
+
+private:
+    // A parsed atom, or the start or end of a group (or of a part with a factor).
+    struct Schritt {
+        enum Art : std::uint8_t { Atom, Auf, Zu };
+        Art art;
+        std::int16_t atom;     // Atom: table index
+        std::uint64_t anzahl;  // Atom: its count; Auf: the group's count or the part's factor
+    };
+    bool lehneAb(Lesefehler art, std::size_t position, std::size_t laenge, std::size_t bezug = 0);
+    bool summiere();
+
+    std::vector<Schritt> schritte_;
+    std::vector<Vorkommen> vorkommen_;
+    float molmasse_ = 0.0f;
+    FormelFehler fehler_;
+};
+
+// The element table as the extended reading uses it: the symbol without its padding, and the
+// mass as a 32-bit float read from its text, for AtomeUntergrenze <= atom <= AtomeObergrenze.
+std::string_view elementSymbol(std::int16_t atom);
+float elementMasse(std::int16_t atom);
+
+// The 1-based character position (UTF-8 sequences count once) of byte offset `position`.
+std::size_t zeichenNummer(std::string_view formel, std::size_t position);
+
+// The reason of a refusal, e.g. "Zeichen 5: unbekanntes Element "Xy"". `zitat` is the piece
+// of the formula the error is about (formel.substr(position, laenge)), already shortened and
+// escaped by the caller; it is put in quotation marks.
+std::string lesefehlerText(const FormelFehler& fehler, std::string_view formel, std::string_view zitat);
+
+// True when `formel` holds a bracket, a point or a hydrate sign ("·", "•", "*"): characters
+// the windows' reading refuses or drops, where the extended reading may mean something else.
+bool hatErweiterteZeichen(std::string_view formel);
+
+// The hint for such a formula read the windows' way: what became of its brackets, points and
+// hydrate signs there, naming "molmasse --erweitert". `zitat` is the formula and `zitatGelesen`
+// the text the window read (FuMolmasse's normalised formula), both shortened and escaped.
+std::string fensterHinweis(std::string_view formel, std::string_view zitat, std::string_view zitatGelesen);
+
+}  // namespace tarvik::core
