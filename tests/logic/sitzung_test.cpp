@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SitzungKaputt, ::testing::Values(
 
 // The longest texts the windows hold, with the quotes a comma needs, still save and load whole.
 TEST(Sitzung, LongestTextsRoundTripWhole) {
-    test::RecordingPlatform platform;
+    test::FakePlatform platform;
     shell::ProgramState state = fullState();
     for (int i = 1; i <= 6; ++i) state.mixture.Formel[i] = "C," + std::string(shell::MaxTextLaenge - 2, 'H');
     state.molcalc.MolFormel = std::string(shell::MaxTextLaenge, 'O');
@@ -232,7 +232,7 @@ TEST(Sitzung, OnlyRegularFilesAreRead) {
         {"/tmp", "Der Pfad ist ein Ordner: /tmp"},
     };
     for (const auto& [path, text] : faelle) {
-        test::RecordingPlatform platform;
+        test::FakePlatform platform;
         shell::ProgramState state = fullState();
         EXPECT_FALSE(shell::LoadProject(state, platform, path).has_value());
         ASSERT_EQ(platform.messages.size(), 1u);
@@ -265,7 +265,7 @@ TEST(Sitzung, FailedSaveKeepsThePreviousFileAndSaysWhy) {
 // The protocol's copy at exit: the bytes of the protocol file, replaced whole each time; a
 // failure is said with the protocol's own message.
 TEST(Sitzung, LastProtocolIsWrittenAsTheProtocolFile) {
-    test::RecordingPlatform platform;
+    test::FakePlatform platform;
     shell::ProgramState state;
     state.shell.LetztesProtokoll = tempFile("TARVIKLASTPROTOKOLL.TXT");
     state.protocol.ProtText = "\r\n        Tarvik-Protokoll vom  06.12.26\r\n        Größe\r\n";
