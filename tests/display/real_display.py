@@ -59,6 +59,15 @@ class Display:
         self.xvfb.wait()
 
 
+def on_failure(display, proc, name):
+    """A screenshot for the failure report, and no program left running."""
+    shot = os.path.join(tempfile.gettempdir(), name)
+    display.screenshot(shot)
+    if proc and proc.poll() is None:
+        proc.kill()
+    print("screenshot: " + shot, file=sys.stderr)
+
+
 def expect(condition, message):
     if not condition:
         raise AssertionError(message)
@@ -139,10 +148,7 @@ def main():
         expect("Umrechnung von Stoffmengenanteilen in Massenanteile" in protocol, "mode title missing")
         print("real display: molar mass, mixture, protocol file and last session all as expected")
     except Exception:
-        display.screenshot(os.path.join(tempfile.gettempdir(), "tarvik-display-failure.png"))
-        if proc and proc.poll() is None:
-            proc.kill()
-        print("screenshot: " + os.path.join(tempfile.gettempdir(), "tarvik-display-failure.png"), file=sys.stderr)
+        on_failure(display, proc, "tarvik-display-failure.png")
         raise
     finally:
         display.close()

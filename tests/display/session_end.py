@@ -15,7 +15,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_display import Display, expect  # noqa: E402
+from real_display import Display, expect, on_failure  # noqa: E402
 
 # Mode 5 with three components, quantity 22 and a molar mass formula.
 SITZUNG = ("01.02.27\r\n 3 \r\n 12.5 \r\n 0 \r\n 5 \r\n"
@@ -87,11 +87,7 @@ def main():
         expect(lines[19:21] == ["1", "C6H12O6"], f"quantity and formula: {lines[19:21]}")
         print("session end: %f start with a good and a refused file, SIGTERM and SIGHUP save the state")
     except Exception:
-        shot = os.path.join(tempfile.gettempdir(), "tarvik-session-end-failure.png")
-        display.screenshot(shot)
-        if proc and proc.poll() is None:
-            proc.kill()
-        print("screenshot: " + shot, file=sys.stderr)
+        on_failure(display, proc, "tarvik-session-end-failure.png")
         raise
     finally:
         display.close()

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "fakeplatform.h"
+#include "mischfenster.h"
 #include "app/mditarvik.h"
 #include "mixture/mischungslauf.h"
 #include "mixture/ui/frmmolandmasse.h"
@@ -217,20 +218,8 @@ private slots:
         QVERIFY(cli.Meldungen.empty());
         QVERIFY(platform.messages.empty());
 
-        std::string fenster;
-        auto zeile = [&](const char* name, const char* control) {
-            fenster += name;
-            for (int i = 1; i <= 3; ++i) fenster += "\t" + feld(control, i)->text().toStdString();
-            fenster += "\n";
-        };
-        zeile("Molmasse", "txtMolmasse");
-        zeile("Dichte", "txtDichte");
-        zeile("Vorgabe", "txtVorgabe");
-        zeile("Ergebnis", "txtResult");
-        zeile("Ergebnis2", "txtResult2");
-        std::string protokoll = state.protocol.ProtText.substr(vorher);
-        for (std::size_t p; (p = protokoll.find("\r\n")) != std::string::npos;) protokoll.erase(p, 1);
-        QCOMPARE(QString::fromStdString(fenster + "\n" + protokoll), QString::fromStdString(cli.Ausgabe));
+        QCOMPARE(QString::fromStdString(alsRechnerAusgabe(&w, 3, state.protocol.ProtText.substr(vorher))),
+                 QString::fromStdString(cli.Ausgabe));
 
         // Fields the keyboard cannot change, a screen reader cannot change either: the results,
         // the computed remainder, and the densities, which mole fractions do not use.

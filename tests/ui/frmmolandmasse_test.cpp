@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "fakeplatform.h"
+#include "mischfenster.h"
 #include "mixture/mischungslauf.h"
 #include "mixture/ui/frmmolandmasse.h"
 #include "shell/programstate.h"
@@ -263,20 +264,8 @@ private slots:
         QCOMPARE(platform.messages.size(), std::size_t{1});
         QCOMPARE(platform.messages[0].title, std::string("Warnung"));
 
-        std::string fenster;
-        auto zeile = [&](const char* name, const char* control) {
-            fenster += name;
-            for (int i = 1; i <= 3; ++i) fenster += "\t" + feld(control, i)->text().toStdString();
-            fenster += "\n";
-        };
-        zeile("Molmasse", "txtMolmasse");
-        zeile("Dichte", "txtDichte");
-        zeile("Vorgabe", "txtVorgabe");
-        zeile("Ergebnis", "txtResult");
-        zeile("Ergebnis2", "txtResult2");
-        std::string protokoll = state.protocol.ProtText.substr(vorher);
-        for (std::size_t p; (p = protokoll.find("\r\n")) != std::string::npos;) protokoll.erase(p, 1);
-        QCOMPARE(QString::fromStdString(fenster + "\n" + protokoll), QString::fromStdString(cli.Ausgabe));
+        QCOMPARE(QString::fromStdString(alsRechnerAusgabe(w.get(), 3, state.protocol.ProtText.substr(vorher))),
+                 QString::fromStdString(cli.Ausgabe));
     }
 
     // Opened from the menu: a reload per mode choice, the sub-window follows the layout pass.
