@@ -17,9 +17,6 @@ namespace tarvik::cli {
 // Exit status of a failed read or write ("Ein-/Ausgabe fehlgeschlagen").
 constexpr int StatusEinAusgabe = 3;
 
-// The longest formula line read from standard input (1 MiB); a longer one is refused.
-constexpr std::size_t MaxFormelZeile = std::size_t{1} << 20;
-
 // Writes to standard output; on failure prints "Ausgabe fehlgeschlagen: ..." and ends with 3.
 void schreibe(std::string_view text);
 // Writes to standard error (a failure there cannot be reported anywhere).

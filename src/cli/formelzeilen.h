@@ -12,6 +12,9 @@
 
 namespace tarvik::cli {
 
+// The longest formula line read from standard input: the longest formula the reader takes.
+constexpr std::size_t MaxFormelZeile = core::MaxFormelLaenge;
+
 // "tarvik-rechner: [Zeile N, ]Zeichen K: reason" on standard error; `zeile` 0 for an argument.
 void meldeLesefehler(const core::FormelFehler& fehler, std::string_view formel, std::int64_t zeile);
 

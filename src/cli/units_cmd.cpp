@@ -32,10 +32,12 @@ int readQuantity(const std::string& text) {
     return q;
 }
 
-int wrongQuantity(const std::string& text) {
-    return falscherAufruf("Größe \"" + kurzZitat(text) + "\" gibt es nicht; Größen sind 1 bis " +
-                          std::to_string(units::QuantityCount) + ".");
+std::string keineGroesse(const std::string& text) {
+    return "Größe \"" + kurzZitat(text) + "\" gibt es nicht; Größen sind 1 bis " +
+           std::to_string(units::QuantityCount) + ".";
 }
+
+int wrongQuantity(const std::string& text) { return falscherAufruf(keineGroesse(text)); }
 
 void appendNumber(std::string& out, int n) {
     char buf[12];
@@ -103,7 +105,7 @@ std::optional<std::string> liesNamensAufruf(const Args& args, NamensAufruf& a) {
             if (a.groesse) return std::string("--groesse ist mehrfach angegeben.");
             if (k + 1 >= args.size()) return std::string("--groesse erwartet eine Größe Q.");
             a.groesse = readQuantity(args[++k]);
-            if (a.groesse < 0) return "Größe \"" + kurzZitat(args[k]) + "\" gibt es nicht; Größen sind 1 bis 34.";
+            if (a.groesse < 0) return keineGroesse(args[k]);
         } else {
             a.rest.push_back(args[k]);
         }

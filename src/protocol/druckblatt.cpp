@@ -156,8 +156,12 @@ bool SchreibProtFile(std::string_view protText, std::string& protDatei, const st
     const auto path = platform.saveFileName(saveDialogOptions(protDatei, programmOrdner));
     if (!path) return false;
     protDatei = fileNameWithoutFolder(*path);
+    return schreibeProtokoll(*path, protText, platform);
+}
+
+bool schreibeProtokoll(const std::string& path, std::string_view protText, platform::Platform& platform) {
     // Written beside the target and renamed over it, so a failure keeps the previous file.
-    const std::string error = core::writeFileAtomically(*path, protocolFileBytes(protText));
+    const std::string error = core::writeFileAtomically(path, protocolFileBytes(protText));
     if (error.empty()) return true;
     platform.messageBox(saveFailedMessage(error));
     return false;

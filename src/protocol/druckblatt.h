@@ -64,6 +64,10 @@ void printProtocol(std::string_view protText, bool rezeptur, int16_t kompzahl, p
 bool SchreibProtFile(std::string_view protText, std::string& protDatei, const std::string& programmOrdner,
                      platform::Platform& platform);
 
+// Writes the protocol file bytes to `path` through the safe writer; a failure is reported with
+// the protocol's save error message and leaves any previous file. Returns true on success.
+bool schreibeProtokoll(const std::string& path, std::string_view protText, platform::Platform& platform);
+
 // The spreadsheet copy of the marked text (`marked`, with CR LF line breaks): clears the
 // clipboard, refuses an empty marking, puts the converted text on it and confirms.
 void copyMarkedToClipboard(std::string_view marked, bool dezimalKomma, platform::Platform& platform);

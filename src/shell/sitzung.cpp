@@ -368,11 +368,7 @@ bool SaveProject(ProgramState& state, platform::Platform& platform, const std::s
 }
 
 bool SchreibLetztesProtokoll(const ProgramState& state, platform::Platform& platform) {
-    const std::string error =
-        core::writeFileAtomically(state.shell.LetztesProtokoll, protocol::protocolFileBytes(state.protocol.ProtText));
-    if (error.empty()) return true;
-    platform.messageBox(protocol::saveFailedMessage(error));
-    return false;
+    return protocol::schreibeProtokoll(state.shell.LetztesProtokoll, state.protocol.ProtText, platform);
 }
 
 std::optional<Sitzung> ladeSitzung(const std::string& fil, std::string& fehler) {
