@@ -11,8 +11,8 @@ namespace {
 
 bool istBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The index of the ")" that closes the "(" at i; an unclosed note ("ltnf (longton force")
-// runs to the end of the text.
+// The index of the ")" that closes the "(" at i; an unclosed note (as in the former text
+// "ltnf (longton force") runs to the end of the text.
 std::size_t schliessend(std::string_view t, std::size_t i) {
     int tiefe = 0;
     for (std::size_t k = i; k < t.size(); ++k) {
@@ -133,6 +133,7 @@ struct Eintrag {
     std::string faltung;
     EinheitNr einheit;
     NamensArt art;
+    bool frueher = false;  // a former spelling: still found, never offered
 };
 
 const std::vector<Eintrag>& verzeichnis() {
@@ -140,11 +141,17 @@ const std::vector<Eintrag>& verzeichnis() {
         std::vector<Eintrag> v;
         for (int16_t q = 1; q < GasConstantQuantity; ++q) {
             const int16_t n = unitCount(q);
-            for (int16_t u = 1; u <= n; ++u)
+            for (int16_t u = 1; u <= n; ++u) {
                 for (Einheitenname& name : namenDerEinheit(q, u)) {
                     std::string f = gefaltet(name.text);
                     v.push_back({std::move(name.text), std::move(f), {q, u}, name.art});
                 }
+                // A text whose typo was mended keeps finding its unit when typed the old way.
+                if (std::string alt = normalisiert(frueherName(q, u)); !alt.empty()) {
+                    std::string f = gefaltet(alt);
+                    v.push_back({std::move(alt), std::move(f), {q, u}, NamensArt::Volltext, true});
+                }
+            }
         }
         return v;
     }();
@@ -314,7 +321,8 @@ std::string namenSpalte(int q, int u) {
 
 std::vector<std::string> alleNamen() {
     std::vector<std::string> namen;
-    for (const Eintrag& e : verzeichnis()) namen.push_back(e.text);
+    for (const Eintrag& e : verzeichnis())
+        if (!e.frueher) namen.push_back(e.text);
     std::sort(namen.begin(), namen.end());
     namen.erase(std::unique(namen.begin(), namen.end()), namen.end());
     return namen;

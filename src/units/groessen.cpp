@@ -12,6 +12,7 @@ namespace {
 struct Unit {
     std::string_view name;
     double factor = 0.0;
+    std::string_view frueher = {};  // the text before a typo in it was mended
 };
 
 struct Quantity {
@@ -121,12 +122,12 @@ constexpr std::array<Quantity, QuantityCount + 1> Table{{
        {"sq yd (square yard, yd^2)", 1.0 / 0.83612736},
        {"circular mil", 1E+10 / 5.067},
        {"circular inch", 10000.0 / 5.06707},
-       {"sqare mil", 1E+10 / 6.452},
-       {"sqare line", 1000000.0 / 6.452},
+       {"square mil", 1E+10 / 6.452, "sqare mil"},
+       {"square line", 1000000.0 / 6.452, "sqare line"},
        {"rood (UK)", 1.0 / 1011.714},
-       {"sqare chain (US)", 1.0 / 404.686},
+       {"square chain (US)", 1.0 / 404.686, "sqare chain (US)"},
        {"acre", 1.0 / 4046.8564224},
-       {"sqare mile", 1E-6 / 2.58998811},
+       {"square mile", 1E-6 / 2.58998811, "sqare mile"},
        {"b (barn)", 1E+28}}}},
     {" Volumen",
      {{{"m^3", 1.0},
@@ -168,7 +169,7 @@ constexpr std::array<Quantity, QuantityCount + 1> Table{{
        {"pdl (poundal)", 1.0 / 0.13825497},
        {"ozf (ounce-force)", 1.0 / 0.278},
        {"grf (grain-force)", 10000.0 / 6.355},
-       {"ltnf (longton force", 0.001 / 9.964},
+       {"ltnf (longton force)", 0.001 / 9.964, "ltnf (longton force"},
        {"shtf (shortton-force)", 0.001 / 8.895}}}},
     {" Arbeit, Energie",
      {{{"J = N m = W s = V A s", 1.0},
@@ -457,6 +458,11 @@ std::string_view EinheitName(int q, int u) {
     if (u == 0) return g.name;
     if (u > MaxUnits) return {};
     return g.units[static_cast<std::size_t>(u - 1)].name;
+}
+
+std::string_view frueherName(int q, int u) {
+    if (q < 1 || q > QuantityCount || u < 1 || u > MaxUnits) return {};
+    return Table[static_cast<std::size_t>(q)].units[static_cast<std::size_t>(u - 1)].frueher;
 }
 
 double EinheitFaktor(int q, int u) {

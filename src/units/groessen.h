@@ -18,6 +18,10 @@ inline constexpr int16_t GasConstantQuantity = 34;  // shown as a comparison tex
 // Indices outside 0..34 and 0..25 give the empty text.
 std::string_view EinheitName(int q, int u);
 
+// The former display text of unit u of q where a typo in it was mended ("sqare mil" of
+// "square mil"), so that names typed the old way still find the unit; empty otherwise.
+std::string_view frueherName(int q, int u);
+
 // How many of unit u make one base unit of q: a value v in the base unit is v * factor in
 // unit u. Entry (q, 0) and entries after the last unit are 0, as are indices outside 0..34
 // and 0..24. Quantity 5 holds 1 everywhere; its conversion does not use the factors.

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Namen, ::testing::Values(
     NamenCase{5, 1, "{K (Kelvin)}Volltext {K}Symbol {Kelvin}Wort "},
     NamenCase{5, 4, "{°F(ahrenheit)}Volltext {°F}Angehaengt "},
     NamenCase{5, 5, "{°R(ankine) = °F(abs)}Volltext {°R(ankine)}Alternative {°F(abs)}Alternative {°R}Angehaengt "},
-    NamenCase{10, 15, "{ltnf (longton force}Volltext {ltnf}Symbol {longton force}Wort "},
+    NamenCase{10, 15, "{ltnf (longton force)}Volltext {ltnf}Symbol {longton force}Wort "},
     NamenCase{11, 12, "{kW h}Volltext "},
     NamenCase{12, 15, "{BTU(thermoch.)/s}Volltext "},
     NamenCase{13, 14, "{Torr = mmHg}Volltext {Torr}Alternative {mmHg}Alternative "},
@@ -239,6 +239,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Wahl, ::testing::Values(
     WahlCase{"Meile", nullptr, 0, NamensFehler::Unbekannt, "1/20"},
     WahlCase{"J/(mol K)", nullptr, 0, NamensFehler::Keiner, "16/1"},  // quantity 34 takes no names
     WahlCase{"J/(mol K)", nullptr, 34, NamensFehler::KeineNamen, ""},
+    WahlCase{"sqare mile", "km^2", 0, NamensFehler::Keiner, "8/18 8/4"},   // a mended typo, typed the old way
+    WahlCase{"ltnf (longton force", "N", 0, NamensFehler::Keiner, "10/15 10/1"},
+    WahlCase{"ltnf (longton force)", "N", 0, NamensFehler::Keiner, "10/15 10/1"},
     WahlCase{"", nullptr, 0, NamensFehler::Unbekannt, ""}));
 
 TEST(EinheitenNamen, Messages) {
@@ -296,6 +299,8 @@ TEST(EinheitenNamen, NamesColumnSearchAndList) {
     EXPECT_EQ(std::adjacent_find(namen.begin(), namen.end()), namen.end());
     EXPECT_NE(std::find(namen.begin(), namen.end(), "km"), namen.end());
     EXPECT_EQ(std::find(namen.begin(), namen.end(), "Pa m^3/(mol K)"), namen.end());  // quantity 34
+    EXPECT_EQ(std::find(namen.begin(), namen.end(), "sqare mile"), namen.end());  // found, never offered
+    EXPECT_EQ(namenSpalte(8, 18), "square mile");
 }
 
 TEST(EinheitenNamen, NormalisedAndFolded) {
