@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,14 @@ namespace tarvik::core {
 // sign, digits). A text without a leading number gives 0. A radix prefix (&H, &O) is no number.
 // Magnitudes beyond the 64-bit range give +-infinity; magnitudes below it give 0.
 double leadingNumberValue(std::string_view text);
+
+// A number as a person writes it, for text from outside (an argument, a line of a file), where
+// nothing may be guessed: blanks (space, tab) around it, an optional sign, digits with at most
+// one decimal point or comma, an optional exponent (E or e, optional sign, digits). Anything
+// else gives nothing: letters, a second number, digit grouping ("1.000,5", "1 000"), an empty
+// text. The value is the leading-number value of the same number; magnitudes beyond the 64-bit
+// range give +-infinity, magnitudes below it 0.
+std::optional<double> strictNumberValue(std::string_view text);
 
 // Rounds a 64-bit value to the nearest 32-bit float. Values beyond the 32-bit range become
 // +-infinity (spelled out, so the conversion is defined behaviour everywhere).
