@@ -51,8 +51,13 @@ std::string gefaltet(std::string_view text);
 std::vector<Einheitenname> namenDerEinheit(int q, int u);
 
 // The units `name` fits in the quantities of `maske`: those of the names equal to it in exact
-// case, of the strongest kind found. Where none is equal in exact case, every spelling that
-// equals it without case is looked up so, and the units of all of them count (in table order).
+// case, of the strongest kind found. Where none is equal in exact case and the name is a
+// written-out word (letters only, at least three in each word, joined by a blank, "-" or ".")
+// that is no SI prefix before another name ("mbar", "kPa", "min", "mmHg"), every written-out
+// name that equals it without case is looked up so, and the units of all of them count (in
+// table order). A symbol is found only in its own case: "mN" never finds "MN". Typographic
+// spellings are read as the table writes them: "µm" and "μm" as "my-m", "²" and "³" as "^2"
+// and "^3", "Å" as "Angstrom", "Ω" as "Ohm", "℃" and "℉" as "°C" and "°F", "·" as a blank.
 // Empty when it fits none.
 std::vector<EinheitNr> findeEinheit(std::string_view name, const GroessenMaske& maske);
 
@@ -64,8 +69,8 @@ std::string namenSpalte(int q, int u);
 // Every distinct name of quantities 1..33, sorted by bytes (for completion).
 std::vector<std::string> alleNamen();
 
-// The units of quantities 1..33 one of whose names contains `wort`, without regard to case
-// and blank runs, in table order. An empty word fits nothing.
+// The units of quantities 1..33 one of whose names contains `wort` (in the table's spelling),
+// without regard to case and blank runs, in table order. An empty word fits nothing.
 std::vector<EinheitNr> sucheEinheiten(std::string_view wort);
 
 enum class NamensFehler : std::uint8_t {
