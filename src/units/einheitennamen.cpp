@@ -423,14 +423,18 @@ std::string namenSpalte(int q, int u) {
     return out;
 }
 
-std::vector<std::string> alleNamen() {
+std::vector<std::string> alleNamen() { return alleNamen(namensGroessen()); }
+
+std::vector<std::string> alleNamen(const GroessenMaske& maske) {
     std::vector<std::string> namen;
     for (const Eintrag& e : verzeichnis().eintraege)
-        if (!e.frueher) namen.push_back(e.text);
+        if (!e.frueher && maske[static_cast<std::size_t>(e.einheit.q)]) namen.push_back(e.text);
     std::sort(namen.begin(), namen.end());
     namen.erase(std::unique(namen.begin(), namen.end()), namen.end());
     return namen;
 }
+
+GroessenMaske groessenDesNamens(std::string_view name) { return erreichbar(name, namensGroessen(), false); }
 
 std::vector<EinheitNr> sucheEinheiten(std::string_view wort) {
     std::vector<EinheitNr> r;
@@ -474,6 +478,18 @@ EinheitenWahl waehleEinheiten(std::string_view von, const std::string* nach, int
     auto unbekannt = [&](std::string_view name, bool ziel) {
         w.fehler = NamensFehler::Unbekannt;
         w.betrifftZiel = ziel;
+        // A symbol typed in another case: those are the units to name, not a guess among them.
+        const std::string f = gefaltet(tabellenSchreibweise(name));
+        for (const Eintrag& e : verzeichnis().eintraege)
+            if (maske[static_cast<std::size_t>(e.einheit.q)] && e.faltung == f && !e.frueher &&
+                std::find(w.vorschlaege.begin(), w.vorschlaege.end(), e.einheit) == w.vorschlaege.end())
+                w.vorschlaege.push_back(e.einheit);
+        w.andereSchreibweise = !w.vorschlaege.empty();
+        if (w.andereSchreibweise) {
+            std::sort(w.vorschlaege.begin(), w.vorschlaege.end(),
+                      [](const EinheitNr& a, const EinheitNr& b) { return a.q != b.q ? a.q < b.q : a.u < b.u; });
+            return w;
+        }
         for (const EinheitNr& e : sucheEinheiten(name))
             if (maske[static_cast<std::size_t>(e.q)]) w.vorschlaege.push_back(e);
         return w;
@@ -551,7 +567,11 @@ std::string wahlFehlerText(const EinheitenWahl& wahl, std::string_view zitatVon,
             out = "Einheit " + name + " gibt es nicht";
             if (groesse > 0) out += " bei Größe " + std::to_string(groesse);
             out += ".";
-            if (!wahl.vorschlaege.empty()) {
+            if (wahl.andereSchreibweise) {
+                out += "\nEin Kurzzeichen gilt nur in seiner Groß-/Kleinschreibung; in anderer Schreibweise "
+                       "heißen so (Größe Nummer: Einheit):";
+                liste(out, wahl.vorschlaege, 12);
+            } else if (!wahl.vorschlaege.empty()) {
                 out += "\nDiese Einheiten haben Namen, die es enthalten (Größe Nummer: Einheit):";
                 liste(out, wahl.vorschlaege, 12);
             }

@@ -68,6 +68,11 @@ std::string namenSpalte(int q, int u);
 
 // Every distinct name of quantities 1..33, sorted by bytes (for completion).
 std::vector<std::string> alleNamen();
+// The same for the quantities of `maske` only.
+std::vector<std::string> alleNamen(const GroessenMaske& maske);
+
+// The quantities of 1..33 in which `name` finds a unit (as findeEinheit finds it).
+GroessenMaske groessenDesNamens(std::string_view name);
 
 // The units of quantities 1..33 one of whose names contains `wort` (in the table's spelling),
 // without regard to case and blank runs, in table order. An empty word fits nothing.
@@ -75,7 +80,8 @@ std::vector<EinheitNr> sucheEinheiten(std::string_view wort);
 
 enum class NamensFehler : std::uint8_t {
     Keiner,
-    Unbekannt,            // the name fits no unit (vorschlaege: units whose names contain it)
+    Unbekannt,            // the name fits no unit (vorschlaege: units with the name in another case,
+                          // else units whose names contain it)
     Mehrdeutig,           // the name fits several units (kandidaten)
     VerschiedeneGroessen, // both names are known, never in one quantity (kandidaten, kandidatenZiel)
     KeineNamen,           // --groesse 34: the gas-constant table takes no names
@@ -91,6 +97,7 @@ struct EinheitenWahl {
     std::vector<EinheitNr> kandidaten;
     std::vector<EinheitNr> kandidatenZiel;
     std::vector<EinheitNr> vorschlaege;
+    bool andereSchreibweise = false;  // the suggestions carry the name in another case
 };
 
 // Chooses the source unit `von` and, when `nach` is given, the target unit. `groesse` 0 lets

@@ -94,7 +94,6 @@ INSTANTIATE_TEST_SUITE_P(Table, CliUmrechnenEins, ::testing::Values(
     EinsCase{{"2 Zoll", "mm"}, " 50.8\n"},
     EinsCase{{"1 A", "mA"}, " 1000\n"},
     EinsCase{{"1 A", "m"}, " 1E-10\n"},
-    EinsCase{{"1 KM", "M"}, " 1000\n"},
     EinsCase{{"1 cm", "F"}, " 1.11E-12\n"},
     EinsCase{{"1 bar", "mmHg"}, " 750.0617\n"},
     EinsCase{{"-2 m", "km"}, "-2 E-003\n"},
@@ -156,10 +155,11 @@ TEST(CliUmrechnenNamen, AmbiguousUnknownAndCrossQuantityNames) {
     EXPECT_NE(r.err.find("\\x1B[2J"), std::string::npos);
 }
 
-TEST(CliUmrechnenNamen, NoValueIsConvertedAsZeroAndRefused) {
+TEST(CliUmrechnenNamen, NoNumberIsRefused) {
     const CliResult r = runCli({"umrechnen", "abc km", "m"});
-    EXPECT_EQ(r.out, "0 E+000\n");
-    EXPECT_EQ(r.err, "tarvik-rechner: \"abc\" ist kein Wert; umgerechnet ist, wie im Fenster, 0.\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "tarvik-rechner: WERT: \"abc\" ist keine Zahl (eine Zahl wie 1,5 oder -2.5e3, ohne "
+                     "Tausendertrennung).\n");
     EXPECT_EQ(r.status, 1);
 }
 
@@ -185,11 +185,11 @@ TEST(CliUmrechnenNamen, WrongCallsGiveStatusTwo) {
 }
 
 TEST(CliUmrechnenZeilen, OneResultPerLineBadLinesInTheMiddle) {
-    const CliResult r = runCli({"umrechnen", "-", "km", "m"}, "1,5\n2\r\nabc\n\n-0.25\r7e-3\nx1\n");
-    EXPECT_EQ(r.out, " 1500\n 2000\n0 E+000\n0 E+000\n-25 E+001\n 7\n 1000\n");
-    EXPECT_EQ(r.err,
-              "tarvik-rechner: Zeile 3: \"abc\" ist kein Wert; umgerechnet ist, wie im Fenster, 0.\n"
-              "tarvik-rechner: Zeile 4: \"\" ist kein Wert; umgerechnet ist, wie im Fenster, 0.\n");
+    const CliResult r = runCli({"umrechnen", "-", "km", "m"}, "1,5\n2\r\nabc\n\n-0.25\r7e-3\nx1\n 4 \n");
+    EXPECT_EQ(r.out, " 1500\n 2000\nUnzulässige Eingabe\nUnzulässige Eingabe\n-25 E+001\n 7\nUnzulässige Eingabe\n 4000\n");
+    const std::string keine = "\" ist keine Zahl (eine Zahl wie 1,5 oder -2.5e3, ohne Tausendertrennung).\n";
+    EXPECT_EQ(r.err, "tarvik-rechner: Zeile 3: \"abc" + keine + "tarvik-rechner: Zeile 4: \"" + keine +
+                         "tarvik-rechner: Zeile 7: \"x1" + keine);
     EXPECT_EQ(r.status, 1);
 }
 
@@ -213,8 +213,8 @@ TEST(CliUmrechnenZeilen, LongInputStreamsAndOverlongLinesAreRefused) {
     EXPECT_EQ(r.status, 1);
     ASSERT_GT(r.out.size(), expected.size());
     EXPECT_EQ(r.out.substr(0, expected.size()), expected);
-    EXPECT_EQ(r.out.substr(r.out.size() - 6), " 1000\n");
-    EXPECT_EQ(r.err, "tarvik-rechner: Zeile 200001: länger als 4096 Zeichen; umgerechnet ist ihr Anfang.\n");
+    EXPECT_EQ(r.out.substr(expected.size()), "Unzulässige Eingabe\n 1000\n");
+    EXPECT_EQ(r.err, "tarvik-rechner: Zeile 200001: länger als 4096 Zeichen, nicht gelesen.\n");
 }
 
 TEST(CliUmrechnenZeilen, ManyRefusedLinesAreCountedNotAllNamed) {
@@ -224,7 +224,7 @@ TEST(CliUmrechnenZeilen, ManyRefusedLinesAreCountedNotAllNamed) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Zeile 100: "), std::string::npos);
     EXPECT_EQ(r.err.find("Zeile 101: "), std::string::npos);
-    EXPECT_NE(r.err.find("150 Zeilen waren kein Wert, 50 davon oben nicht genannt."), std::string::npos);
+    EXPECT_NE(r.err.find("150 Zeilen waren keine Zahl, 50 davon oben nicht genannt."), std::string::npos);
 }
 
 TEST(CliEinheitenNamen, ThirdColumnSearchAndNames) {
@@ -252,7 +252,7 @@ TEST(CliVersionUndHilfe, VersionAndEachCommandsHelp) {
     const CliResult v = runCli({"--version"});
     EXPECT_EQ(v.out, "tarvik-rechner 1.1.24\n");
     EXPECT_EQ(v.status, 0);
-    for (const char* befehl : {"molmasse", "atomtabelle", "groessen", "einheiten", "umrechnen", "mischung"}) {
+    for (const char* befehl : {"molmasse", "zusammensetzung", "atomtabelle", "groessen", "einheiten", "umrechnen", "mischung"}) {
         const CliResult h = runCli({befehl, "--help"});
         EXPECT_EQ(h.status, 0) << befehl;
         EXPECT_EQ(h.out.rfind(std::string("Verwendung: tarvik-rechner ") + befehl, 0), 0u) << befehl;
@@ -261,7 +261,7 @@ TEST(CliVersionUndHilfe, VersionAndEachCommandsHelp) {
     }
     const CliResult alle = runCli({"--help"});
     EXPECT_NE(alle.out.find("umrechnen [--groesse Q] - EINHEIT ZIELEINHEIT"), std::string::npos);
-    EXPECT_NE(alle.out.find("\",\" wird \".\""), std::string::npos);
+    EXPECT_NE(alle.out.find("Tausendertrennung wie 1.000,5"), std::string::npos);
 }
 
 }  // namespace

@@ -74,21 +74,21 @@ TEST_P(MischungSitzung, GivesWhatTheWindowGivesForTheSameFields) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, MischungSitzung, ::testing::Values(
     ModusCase{"mode1", sitzung(1, true, "100", "H2O", "18", "0", "C2H5OH", "46", "0"), {"50"},
-              {"mischung", "--modus", "1", "--stoff", "H2O", "18", "0", "50", "--stoff", "C2H5OH", "46", "0", "x"},
+              {"mischung", "--modus", "1", "--stoff", "H2O", "18", "0", "50", "--stoff", "C2H5OH", "46", "0", ""},
               "Ergebnis\t 28.125\t 71.875", ""},
     ModusCase{"mode2", sitzung(2, true, "100", "H2O", "18", "0", "C2H5OH", "46", "0"), {"50"},
-              {"mischung", "--modus", "2", "--stoff", "H2O", "18", "0", "50", "--stoff", "C2H5OH", "46", "0", "x"},
+              {"mischung", "--modus", "2", "--stoff", "H2O", "18", "0", "50", "--stoff", "C2H5OH", "46", "0", ""},
               "Ergebnis\t 71.875\t 28.125", ""},
     ModusCase{"mode3", sitzung(3, false, "100", "H2O", "18", "0", "C2H5OH", "46", "0"), {"9", "23"},
               {"mischung", "--modus", "3", "--anteile", "--stoff", "H2O", "18", "0", "9", "--stoff", "C2H5OH", "46",
                "0", "23"},
               "Ergebnis\t .28125\t .71875", "Ergebnis2\t .5\t .5"},
     ModusCase{"mode4", sitzung(4, true, "100", "H2O", "18", "1", "C2H5OH", "46", ".8"), {"50"},
-              {"mischung", "--modus", "4", "--stoff", "H2O", "18", "1000", "50", "--stoff", "C2H5OH", "46", "800", "x"},
+              {"mischung", "--modus", "4", "--stoff", "H2O", "18", "1000", "50", "--stoff", "C2H5OH", "46", "800", ""},
               "Ergebnis\t 44.44445\t 44.44445", "Ergebnis2\t 44.44445\t 55.55555"},
     ModusCase{"mode5", sitzung(5, false, "250", "H2O", "18.01528", ".9982", "C2H5OH", "46.06844", ".789"), {".3"},
               {"mischung", "--modus", "5", "--anteile", "--volumen", "250", "--stoff", "H2O", "18.01528", "998.2",
-               ".3", "--stoff", "C2H5OH", "46.06844", "789", "x"},
+               ".3", "--stoff", "C2H5OH", "46.06844", "789", ""},
               "Ergebnis\t 29.19112\t 174.1767", "Ergebnis2\t 29.24376\t 220.7562"}));
 
 TEST(MischungSitzung, MolmassenFromTheFormulas) {
@@ -134,7 +134,7 @@ TEST(MischungSitzung, SpecialFilesAndHostileFieldsAreRefusedInOneLine) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     ASSERT_EQ(::symlink(loop.c_str(), loop.c_str()), 0);
     const std::string bad = schreibe("escape", "06.12.26\r\n 2 \r\n\x1B]0;pwned\x07" + std::string(3000000, '9') + "\r\n");
-    const std::string head = "Fehler bei Laden Projektfile: ";
+    const std::string head = "tarvik-rechner: Fehler bei Laden Projektfile: ";
     const std::pair<std::string, std::string> faelle[] = {
         {fifo, head + "Keine gewöhnliche Datei, sondern eine Pipe (FIFO): " + fifo + "\n"},
         {"/dev/zero", head + "Keine gewöhnliche Datei, sondern ein Gerät: /dev/zero\n"},

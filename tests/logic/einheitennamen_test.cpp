@@ -233,26 +233,23 @@ INSTANTIATE_TEST_SUITE_P(Table, Wahl, ::testing::Values(
     WahlCase{"A", nullptr, 4, NamensFehler::Keiner, "4/1"},
     WahlCase{"a", nullptr, 0, NamensFehler::Keiner, "8/5"},         // exact case: Ar
     // A symbol is found only in its own case; written-out words in any case.
-    WahlCase{"KM", "M", 0, NamensFehler::Unbekannt, "1/2 6/2 8/4 14/4 14/5 14/6 16/1"},
-    WahlCase{"MPA", "bar", 0, NamensFehler::Unbekannt, "13/3 13/6 20/3 25/3"},
-    WahlCase{"zoll", "CM", 0, NamensFehler::Unbekannt,
-             "1/3 8/3 9/3 11/13 13/9 13/12 14/7 14/8 14/9 15/3 19/3 20/4 20/5 21/4 21/6 22/3 22/5 22/6 23/3 23/5 24/5 "
-             "24/6 25/4 28/8 30/4 32/3 33/2 33/5"},
+    WahlCase{"KM", "M", 0, NamensFehler::Unbekannt, "1/2"},
+    WahlCase{"MPA", "bar", 0, NamensFehler::Unbekannt, "13/3 13/6"},
+    WahlCase{"zoll", "CM", 0, NamensFehler::Unbekannt, "1/3 28/8"},  // named in another case
     WahlCase{"zoll", "cm", 0, NamensFehler::Keiner, "1/11 1/3"},
     WahlCase{"KELVIN", "°C", 0, NamensFehler::Keiner, "5/1 5/3"},
     WahlCase{"square MILE", "km^2", 0, NamensFehler::Keiner, "8/18 8/4"},
     WahlCase{"BAR", "mbar", 0, NamensFehler::Keiner, "13/7 13/8"},
     WahlCase{"mN", "N", 0, NamensFehler::Unbekannt, "10/3"},         // not MN
-    WahlCase{"mW", "W", 0, NamensFehler::Unbekannt, "12/3 13/15 13/16"},         // not MW
-    WahlCase{"Mm", "m", 0, NamensFehler::Unbekannt, "1/4 2/5 6/3 8/2 9/2 13/13 13/14 13/16 21/7 21/8"},
+    WahlCase{"mW", "W", 0, NamensFehler::Unbekannt, "12/3"},         // not MW
+    WahlCase{"Mm", "m", 0, NamensFehler::Unbekannt, "1/4"},
     WahlCase{"Mmol", "mol", 0, NamensFehler::Unbekannt, "6/3"},
     WahlCase{"MPa s", "Pa s", 0, NamensFehler::Unbekannt, "20/3"},    // not mPa s
-    WahlCase{"pS", "W", 0, NamensFehler::Unbekannt, "11/19 12/6 13/21 13/22 14/10"},   // not PS (horsepower)
-    WahlCase{"Mbar", "bar", 0, NamensFehler::Unbekannt, "13/8 24/2"},      // a prefix keeps its case
-    WahlCase{"MBAR", "bar", 0, NamensFehler::Unbekannt, "13/8 24/2"},
+    WahlCase{"pS", "W", 0, NamensFehler::Unbekannt, "12/6"},   // not PS (horsepower)
+    WahlCase{"Mbar", "bar", 0, NamensFehler::Unbekannt, "13/8"},      // a prefix keeps its case
+    WahlCase{"MBAR", "bar", 0, NamensFehler::Unbekannt, "13/8"},
     WahlCase{"MmHg", "bar", 0, NamensFehler::Unbekannt, "13/14"},
-    WahlCase{"MIN", "s", 0, NamensFehler::Unbekannt,
-             "3/5 12/16 12/20 14/2 14/5 14/8 14/11 14/14 14/17 20/6 20/9 20/12 21/2 21/8 21/10 21/13"},
+    WahlCase{"MIN", "s", 0, NamensFehler::Unbekannt, "3/5"},          // m + in: a symbol, not a word
     WahlCase{"k", nullptr, 0, NamensFehler::Keiner, "2/22"},         // the carat's own symbol ("ct, k")
     WahlCase{"K", nullptr, 0, NamensFehler::Keiner, "5/1"},
     // Typographic spellings are names of the units they spell.
