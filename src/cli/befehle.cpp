@@ -6,6 +6,7 @@
 
 #include "cli/ausgabe.h"
 #include "cli/commands.h"
+#include "core/zahltext.h"
 
 namespace tarvik::cli {
 
@@ -84,8 +85,8 @@ const std::vector<Befehl>& befehle() {
 
 const Abschnitt Zahlen{
     "Zahlen",
-    "Jede Zahl (WERT, MOLMASSE, DICHTE, VORGABE, V, eine Zeile von umrechnen -) ist genau eine Zahl, wie "
-    "man sie schreibt: ein Vorzeichen, Ziffern mit höchstens einem Dezimalpunkt oder -komma, ein Exponent "
+    "Jede Zahl (WERT, MOLMASSE, DICHTE, VORGABE, V und jede Zeile, die umrechnen von der Standardeingabe "
+    "liest) ist genau eine Zahl, wie man sie schreibt: ein Vorzeichen, Ziffern mit höchstens einem Dezimalpunkt oder -komma, ein Exponent "
     "mit E oder e (1,5; -2.5e3; ,5), Leerzeichen nur davor und danach. Alles andere (Buchstaben, mehrere "
     "Zahlen, Tausendertrennung wie 1.000,5 oder 1 000) wird mit einer Meldung abgelehnt, die das Argument "
     "oder die Zeile nennt, und mit dem Exit-Status 1. Bei mischung tippt eine leere Angabe nichts, wie ein "
@@ -164,7 +165,7 @@ bool passtZurArt(std::string_view a, Art art) {
     switch (art) {
         case Art::Strich: return a == "-";
         case Art::Groesse: case Art::Einheitnummer: case Art::Modus: return !a.empty() && a[0] >= '0' && a[0] <= '9';
-        case Art::WertEinheit: return a != "-";
+        case Art::WertEinheit: return a != "-" && !core::strictNumberValue(a);  // a value needs its unit
         default: return true;
     }
 }

@@ -22,7 +22,7 @@ enum class Art : std::uint8_t {
     Zahl,           // one number (WERT, MOLMASSE, DICHTE, VORGABE, V): nothing to offer
     Groesse,        // Q: a quantity 1..34, begins with a digit
     Einheitnummer,  // S: a unit number of the Q before it, begins with a digit
-    WertEinheit,    // "WERT EINHEIT": a unit name after the value; never "-"
+    WertEinheit,    // "WERT EINHEIT": a unit name after the value; never "-" or a number alone
     Einheit,        // a unit name
     Wort,           // a search word: the unit names and their words
     Modus,          // M: a mixture mode 1..5, begins with a digit
