@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "run_cli.h"
@@ -100,6 +102,45 @@ INSTANTIATE_TEST_SUITE_P(Table, CliUmrechnenEins, ::testing::Values(
     EinsCase{{"--groesse", "4", "1 A", "mA"}, " 1000\n"},
     EinsCase{{"1 1", "7", "--groesse", "22"}, " 1.04002\n"},
     EinsCase{{"--groesse", "22", "1 W/(m K)", "9"}, " .5777888\n"}));
+
+// A symbol in another case is no name: each of these once gave a unit a prefix apart (mN as MN,
+// Mm as mm, pS as PS, MPa s as mPa s), now it is refused in both name forms with status 2.
+TEST(CliUmrechnenNamen, SymbolsInAnotherCaseAreRefused) {
+    const std::vector<std::pair<std::string, std::string>> faelle = {
+        {"mN", "N"}, {"mW", "W"}, {"Mm", "m"}, {"MV", "V"}, {"Ms", "s"}, {"ML", "l"}, {"MA", "A"}, {"Mmol", "mol"},
+        {"MPa s", "Pa s"}, {"PF", "F"}, {"pS", "W"}, {"M", "m"}, {"KM", "m"}, {"MG", "kg"}, {"MPA", "bar"},
+        {"Mbar", "bar"}, {"KPA", "bar"}, {"MIN", "s"}, {"MmHg", "bar"}, {"KCAL", "J"}, {"Kmol", "mol"}};
+    for (const auto& [von, nach] : faelle) {
+        const CliResult r = runCli({"umrechnen", "1 " + von, nach});
+        EXPECT_EQ(r.status, 2) << von;
+        EXPECT_EQ(r.out, "") << von;
+        EXPECT_EQ(r.err.rfind("tarvik-rechner: Einheit \"" + von + "\" gibt es nicht", 0), 0u) << r.err;
+        const CliResult zeilen = runCli({"umrechnen", "-", von, nach}, "1\n");
+        EXPECT_EQ(zeilen.status, 2) << von;
+        EXPECT_EQ(zeilen.out, "") << von;
+        const CliResult ziel = runCli({"umrechnen", "1 " + nach, von});
+        EXPECT_EQ(ziel.status, 2) << von;
+    }
+}
+
+// Exact symbols and written-out words in any case, and the typographic spellings.
+TEST(CliUmrechnenNamen, ExactSymbolsWordsAndTypography) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> faelle = {
+        {"1 MN", "kN", " 1000\n"},   {"1 mbar", "Pa", " 100\n"},  {"1 MPa", "bar", " 10\n"},
+        {"1 mL", "L", " .001\n"},    {"1 k", "g", " .2\n"},       // "ct, k (Karat, metrisch)"
+        {"1 ZOLL", "mm", " 25.4\n"}, {"2 zoll", "cm", " 5.08\n"}, {"1 KELVIN", "mK", " 1000\n"},
+        {"1 liter", "mL", " 1000\n"}, {"1 NEWTON", "kN", " .001\n"},
+        {"250 \u00B5m", "mm", " .25\n"}, {"250 \u03BCm", "mm", " .25\n"}, {"1 \u00B5", "nm", " 1000\n"},
+        {"10 \u00C5", "nm", " 1\n"}, {"10 \u212B", "nm", " 1\n"}, {"1 k\u03A9", "\u2126", " 1000\n"},
+        {"1 M\u2126", "k\u03A9", " 1000\n"}, {"1 m\u00B2", "cm\u00B2", " 10000\n"},
+        {"1 cm\u00B3", "mL", " 1\n"}, {"1 L", "cm\u00B3", " 1000\n"}, {"100 \u2103", "\u2109", " 212\n"},
+        {"1 kW\u00B7h", "kJ", " 3600\n"}, {"1 N\u22C5m", "J", " 1\n"}, {"1 \u00B5bar", "Pa", " .1\n"}};
+    for (const auto& [von, nach, aus] : faelle) {
+        const CliResult r = runCli({"umrechnen", von, nach});
+        EXPECT_EQ(r.out, aus) << von << " -> " << nach << " " << r.err;
+        EXPECT_EQ(r.status, 0) << von;
+    }
+}
 
 TEST(CliUmrechnenNamen, WithoutTargetListsLikeTheNumberForm) {
     const CliResult r = runCli({"umrechnen", "100 °C"});

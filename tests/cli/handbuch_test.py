@@ -11,7 +11,8 @@ import subprocess
 import sys
 import tempfile
 
-import transkript
+sys.dont_write_bytecode = True  # no cache files in the source tree
+import transkript  # noqa: E402
 
 ABSCHNITTE = [".SH BEZEICHNUNG", ".SH ÜBERSICHT", ".SH BESCHREIBUNG", ".SH BEFEHLE", ".SH ZAHLEN",
               ".SH EINHEITENNAMEN", ".SH EXIT\\-STATUS", ".SH BEISPIELE", ".SH SIEHE AUCH"]

@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run_cli.h"
@@ -164,6 +165,30 @@ INSTANTIATE_TEST_SUITE_P(Aufrufe, CliMischungFalsch, ::testing::Values(
     aufruf({"--modus", "1"}, 1, {"--stoff", "A", "18", "", "--stoff", "B", "46", "", "50"}),
     aufruf({"--modus", "1", "--prozent"}, 2), aufruf({"--modus", "4", "--volumen"}, 0),
     aufruf({"--modus", "1", "--modus", "2"}, 2)));
+
+// Each number is one number or empty (nothing typed); anything else is refused by name, with
+// status 1 and no calculation, also the remainder's given value that the window never reads.
+TEST(CliMischung, ZahlenSindGanzeZahlen) {
+    const std::string keine = "\" ist keine Zahl (eine Zahl wie 1,5 oder -2.5e3, ohne Tausendertrennung).\n";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> faelle = {
+        {{"--modus", "4", "--volumen", "1.000,5", "--stoff", "H2O", "18", "1000", "50", "--stoff", "E", "46", "789", ""},
+         "tarvik-rechner: V (--volumen): \"1.000,5" + keine},
+        {{"--modus", "1", "--stoff", "H2O", "18g", "0", "50", "--stoff", "E", "46", "0", ""},
+         "tarvik-rechner: MOLMASSE (--stoff 1): \"18g" + keine},
+        {{"--modus", "1", "--stoff", "H2O", "18", "1 000", "50", "--stoff", "E", "46", "0", "x"},
+         "tarvik-rechner: DICHTE (--stoff 1): \"1 000" + keine + "tarvik-rechner: VORGABE (--stoff 2): \"x" + keine},
+        {{"--modus", "2", "--stoff", "H2O", "18", "0", "12 abc 34", "--stoff", "E", "46", "0", ""},
+         "tarvik-rechner: VORGABE (--stoff 1): \"12 abc 34" + keine},
+    };
+    for (const auto& [args, err] : faelle) {
+        std::vector<std::string> aufruf{"mischung"};
+        aufruf.insert(aufruf.end(), args.begin(), args.end());
+        const CliResult r = runCli(aufruf);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, err);
+    }
+}
 
 TEST(CliMischung, HilfeNenntMischung) {
     const CliResult help = runCli({"--help"});

@@ -6,7 +6,8 @@ Usage: readme_test.py README.md TARVIK-RECHNER
 """
 import sys
 
-import transkript
+sys.dont_write_bytecode = True  # no cache files in the source tree
+import transkript  # noqa: E402
 
 
 def sh_bloecke(text):

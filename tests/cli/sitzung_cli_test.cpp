@@ -123,6 +123,11 @@ TEST(MischungSitzung, FailuresAndWrongCalls) {
     EXPECT_EQ(runCli({"mischung", "--sitzung", mode1, "50", "50"}).status, 2);
     EXPECT_EQ(runCli({"mischung", "--sitzung", mode1, "--gibtsnicht", "50"}).status, 2);
     EXPECT_EQ(runCli({"mischung", "--sitzung"}).status, 2);
+    const CliResult keineZahl = runCli({"mischung", "--sitzung", mode1, "1.000,5"});
+    EXPECT_EQ(keineZahl.status, 1);
+    EXPECT_EQ(keineZahl.out, "");
+    EXPECT_EQ(keineZahl.err, "tarvik-rechner: VORGABE 1: \"1.000,5\" ist keine Zahl (eine Zahl wie 1,5 oder -2.5e3, ohne "
+                             "Tausendertrennung).\n");
 }
 
 // What is no session file is refused before it is read, in one line: a FIFO (which would block),
@@ -154,6 +159,35 @@ TEST(MischungSitzung, SpecialFilesAndHostileFieldsAreRefusedInOneLine) {
     EXPECT_EQ(r.err, head + "Zeile 3: \u201E\\x1B]0;pwned\\x07" + std::string(30, '9') +
                          "...\u201C ist keine Zahl (erwartet: das Probevolumen).\n");
     for (const auto& p : {fifo, loop, bad, kurz}) std::remove(p.c_str());
+    ::rmdir(dir.c_str());
+}
+
+// Nothing raw from a path or a session reaches the terminal: an ESC sequence in the path of a
+// session file, and in the texts of one, which is refused with its line.
+TEST(MischungSitzung, EscapeSequencesInPathsAndFieldsStayEscaped) {
+    const std::string dir = testing::TempDir() + "tarvik-cli-esc-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    const std::string boeserName = dir + "/\x1B]0;X\x07\xC0\xAF.TVK";
+    const std::string head = "tarvik-rechner: Fehler bei Laden Projektfile: ";
+    const std::string formel = sitzung(1, true, "100", "H2O", "18", "0", "C\x1B[2J\x1B]0;X\x07", "46", "0");
+    const struct {
+        std::string datei;
+        std::string inhalt;  // nothing: no such file
+        std::string err;
+    } faelle[] = {
+        {boeserName, "", head + "Datei oder Ordner nicht gefunden: " + dir + "/\\x1B]0;X\\x07\\xC0\\xAF.TVK\n"},
+        {dir + "/formel.TVK", formel,
+         head + "Zeile 13: \u201EC\\x1B[2J\\x1B]0;X\\x07\u201C enthält Steuerzeichen (erwartet: die Summenformel der "
+                "Komponente 2).\n"},
+    };
+    for (const auto& f : faelle) {
+        if (!f.inhalt.empty()) std::ofstream(f.datei, std::ios::binary) << f.inhalt;
+        const CliResult r = runCli({"mischung", "--sitzung", f.datei, "50"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, f.err);
+        std::remove(f.datei.c_str());
+    }
     ::rmdir(dir.c_str());
 }
 
