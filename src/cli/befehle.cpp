@@ -22,10 +22,12 @@ const std::vector<Befehl>& befehle() {
         {"molmasse", {{"--erweitert", {}}},
          {{molmasse, {}, {Formel}, 0, true,
            "Molmasse in kg/kmol je Formel; ohne FORMEL eine Formel je Zeile von der Standardeingabe; "
-           "liest wie das Fenster (ohne Klammern, Punkte fallen weg)"},
+           "liest und rechnet wie das Fenster (ohne Klammern, Punkte fallen weg, Summe in 32 Bit)"},
           {molmasseErweitert, {{"--erweitert", true}}, {Formel}, 0, true,
-           "dasselbe mit Klammern (), [], {} und Hydraten (CuSO4·5H2O, Trenner \"·\", \"•\", \"*\" oder \".\"); "
-           "Symbole werden ganz gelesen; der Grund einer Ablehnung steht auf der Standardfehlerausgabe"}}},
+           "dasselbe mit Klammern (), [], {} und Hydraten (CuSO4·5H2O, Trenner \"·\", \"•\", \"*\" oder \".\"; "
+           "nach \"·\", \"•\", \"*\" auch CaSO4·0.5H2O); Symbole werden ganz gelesen (auch Nh ... Og); die "
+           "Summe ist exakt, auf 7 Stellen gerundet; der Grund einer Ablehnung steht auf der "
+           "Standardfehlerausgabe"}}},
         {"zusammensetzung", {},
          {{zusammensetzung, {}, {Formel}, 0, true,
            "Elementaranalyse je Formel, erweitert gelesen: Zeile \"Formel\", Formel, Hill-Formel, Molmasse; dann "
