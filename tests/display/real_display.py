@@ -142,8 +142,9 @@ def main():
         with open(os.path.join(folder, "Prot1.TXT"), "rb") as f:
             protocol = f.read().decode("cp1252")
         same = run(rechner, "mischung", "--modus", "1", "--stoff", "H2O", "-", "0", "50",
-                   "--stoff", "CH3-CH2-OH", "-", "0", "x").stdout
-        table = same.split("\n\n", 1)[1]
+                   "--stoff", "CH3-CH2-OH", "-", "0", "").stdout
+        # The command line ends its output with a line end; the protocol goes on after it.
+        table = same.split("\n\n", 1)[1].rstrip("\n")
         expect(table.replace("\n", "\r\n") in protocol, "protocol file lacks the calculation:\n" + protocol)
         expect("Umrechnung von Stoffmengenanteilen in Massenanteile" in protocol, "mode title missing")
         print("real display: molar mass, mixture, protocol file and last session all as expected")
