@@ -8,11 +8,10 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the checkout
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "display"))
-from real_display import Display, run  # noqa: E402
+from real_display import Display, program_copy, run  # noqa: E402
 
 
 def shoot(display, window, path, before=None):
@@ -26,9 +25,7 @@ def shoot(display, window, path, before=None):
 def main():
     tarvik, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
-    folder = tempfile.mkdtemp(prefix="tarvik-shots-")
-    program = os.path.join(folder, "tarvik")
-    shutil.copy2(tarvik, program)
+    folder, program = program_copy(tarvik, "tarvik-shots-")
     display = Display()
     proc = subprocess.Popen([program], env=display.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:

@@ -130,6 +130,15 @@ def on_failure(display, proc, name):
     print("screenshot: " + shot, file=sys.stderr)
 
 
+def program_copy(tarvik, prefix):
+    """A folder of the test's own with a copy of the program in it: the program keeps its files
+    beside its program file. Returns the folder and the copy."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    program = os.path.join(folder, "tarvik")
+    shutil.copy2(tarvik, program)
+    return folder, program
+
+
 def expect(condition, message):
     if not condition:
         raise AssertionError(message)
@@ -137,10 +146,7 @@ def expect(condition, message):
 
 def main():
     tarvik, rechner = sys.argv[1], sys.argv[2]
-    folder = tempfile.mkdtemp(prefix="tarvik-display-")
-    # The program keeps its files beside its program file: run a copy in a folder of our own.
-    program = os.path.join(folder, "tarvik")
-    shutil.copy2(tarvik, program)
+    folder, program = program_copy(tarvik, "tarvik-display-")
     display = Display()
     proc = None
     try:

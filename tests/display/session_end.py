@@ -11,11 +11,10 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the checkout
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_display import TIMEOUT, Display, expect, on_failure  # noqa: E402
+from real_display import TIMEOUT, Display, expect, on_failure, program_copy  # noqa: E402
 
 # Mode 5 with three components, quantity 22 and a molar mass formula.
 SITZUNG = ("01.02.27\r\n 3 \r\n 12.5 \r\n 0 \r\n 5 \r\n"
@@ -38,9 +37,7 @@ def end_with(proc, signum):
 
 def main():
     tarvik = sys.argv[1]
-    folder = tempfile.mkdtemp(prefix="tarvik-session-end-")
-    program = os.path.join(folder, "tarvik")
-    shutil.copy2(tarvik, program)
+    folder, program = program_copy(tarvik, "tarvik-session-end-")
     named = os.path.join(folder, "Probe.TVK")
     with open(named, "wb") as f:
         f.write(SITZUNG.encode("cp1252"))

@@ -12,11 +12,10 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True  # no __pycache__ in the checkout
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_display import Display, expect, on_failure, run, wait_until  # noqa: E402
+from real_display import Display, expect, on_failure, program_copy, run, wait_until  # noqa: E402
 
 PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "screenshots",
                        "hauptfenster.png")
@@ -83,9 +82,7 @@ def check(display, program, folder, label, extra_env):
 
 def main():
     tarvik = sys.argv[1]
-    folder = tempfile.mkdtemp(prefix="tarvik-window-font-")
-    program = os.path.join(folder, "tarvik")
-    shutil.copy2(tarvik, program)
+    folder, program = program_copy(tarvik, "tarvik-window-font-")
     config = os.path.join(folder, "fixed-pitch-default.conf")
     with open(config, "w", encoding="utf-8") as f:
         f.write(FIXED_PITCH_DEFAULT)
