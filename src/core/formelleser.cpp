@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/atome.h"
+#include "core/utf8.h"
 #include "core/zahltext.h"
 
 namespace tarvik::core {
@@ -25,16 +26,6 @@ std::size_t separatorLength(const unsigned char* p, const unsigned char* end) {
     if (*p == 0xC2 && end - p >= 2 && p[1] == 0xB7) return 2;
     if (*p == 0xE2 && end - p >= 3 && p[1] == 0x80 && p[2] == 0xA2) return 3;
     return 0;
-}
-
-// Length of the character at p for a message: a whole valid UTF-8 sequence, else one byte.
-std::size_t characterLength(const unsigned char* p, const unsigned char* end) {
-    const unsigned char c = *p;
-    const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (static_cast<std::size_t>(end - p) < len) return 1;
-    for (std::size_t k = 1; k < len; ++k)
-        if ((p[k] & 0xC0) != 0x80) return 1;
-    return len;
 }
 
 // summe += menge * faktor unless that passes `grenze`; no intermediate overflows.
@@ -218,7 +209,7 @@ bool FormelLeser::lies(std::string_view formel) {
                                     (teilLeer && !teilHatFaktor && !ersterTeil);
             return lehneAb(zahlStelle ? Lesefehler::ZahlErwartet : Lesefehler::Kleinbuchstabe, pos, 1);
         }
-        return lehneAb(Lesefehler::UnerwartetesZeichen, pos, characterLength(p, ende));
+        return lehneAb(Lesefehler::UnerwartetesZeichen, pos, utf8Folge(formel, pos));
     }
     if (tiefe > 0) return lehneAb(Lesefehler::KlammerNichtGeschlossen, offen[static_cast<std::size_t>(tiefe - 1)].position, 1);
     if (teilLeer && ersterTeil && !teilHatFaktor) return lehneAb(Lesefehler::Leer, 0, 0);
@@ -265,10 +256,7 @@ bool FormelLeser::summiere() {
 }
 
 std::size_t zeichenNummer(std::string_view formel, std::size_t position) {
-    std::size_t n = 1;
-    for (std::size_t i = 0; i < position && i < formel.size(); ++i)
-        if ((static_cast<unsigned char>(formel[i]) & 0xC0) != 0x80) ++n;
-    return n;
+    return 1 + zeichenZahl(formel.substr(0, position < formel.size() ? position : formel.size()));
 }
 
 std::string lesefehlerText(const FormelFehler& f, std::string_view formel, std::string_view zitat) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/datei.h"
+#include "core/utf8.h"
 
 namespace tarvik::protocol {
 
@@ -22,7 +23,7 @@ std::string expandTabs(std::string_view line) {
             continue;
         }
         out += c;
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++column;
+        if (!core::istFolgebyte(c)) ++column;
     }
     return out;
 }

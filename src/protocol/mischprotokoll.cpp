@@ -3,18 +3,13 @@
 
 #include <algorithm>
 
+#include "core/utf8.h"
 #include "core/zahltext.h"
 #include "protocol/protokoll.h"
 
 namespace tarvik::protocol {
 
 namespace {
-
-// Number of UTF-8 characters in `text`: every byte that is not a continuation byte.
-std::size_t zeichenZahl(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 std::string zahl(float v) { return core::blankSignedText(v); }
 
@@ -54,7 +49,7 @@ std::string Zelle(std::string_view text) {
     std::string z;
     std::size_t zeichen = 0;
     for (std::size_t p = 0; p < text.size(); ++p) {
-        const bool neuesZeichen = (static_cast<unsigned char>(text[p]) & 0xC0) != 0x80;
+        const bool neuesZeichen = !core::istFolgebyte(text[p]);
         if (neuesZeichen && ++zeichen > ZellenBreite) break;
         z += text[p];
     }
@@ -66,14 +61,14 @@ void formelZeilen(const MischWerte& w, ProtocolState& prot) {
     std::string& p = prot.ProtText;
     p += prot.NeueZeile;
     std::size_t L = 0;
-    for (int i = 0; i < w.n; ++i) L = std::max(L, zeichenZahl(w.k[static_cast<std::size_t>(i)].Formel));
+    for (int i = 0; i < w.n; ++i) L = std::max(L, core::zeichenZahl(w.k[static_cast<std::size_t>(i)].Formel));
     for (int i = 0; i < w.n; ++i) {
         const KomponentenWerte& k = w.k[static_cast<std::size_t>(i)];
         p += "Stoff(";
         p += std::to_string(i + 1);
         p += ") = ";
         p += k.Formel;
-        p.append(L - zeichenZahl(k.Formel), ' ');
+        p.append(L - core::zeichenZahl(k.Formel), ' ');
         p += " ;M/ (kg/kmol) = ";
         core::appendBlankSignedText(p, k.Molmasse);
         p += prot.NeueZeile;

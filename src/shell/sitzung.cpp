@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/datei.h"
+#include "core/utf8.h"
 #include "core/zahltext.h"
 #include "core/zitat.h"
 #include "mixture/modi.h"
@@ -154,11 +155,13 @@ bool istZahl(std::string_view t) {
 
 // C0 controls, DEL and the C1 controls (U+0080..U+009F, which the five unassigned
 // Windows-1252 codes become).
+// Windows-1252 codes, which the file's text comes from, always make well-formed UTF-8.
 bool hatSteuerzeichen(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F) return true;
-        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) return true;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t len = core::utf8Zeichen(text, i, c);
+        if (len > 0 && core::istSteuerzeichen(c)) return true;
+        i += len > 0 ? len : 1;
     }
     return false;
 }
@@ -177,9 +180,7 @@ public:
         const int zeile = leser_.zeile();
         out = leser_.text();
         // Characters, not UTF-8 bytes: each came from one byte of the file.
-        std::size_t zeichen = 0;
-        for (char c : out) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        if (zeichen > MaxTextLaenge)
+        if (core::zeichenZahl(out) > MaxTextLaenge)
             return fail(zeile, "Zeile " + std::to_string(zeile) + ": " + was + " ist länger als " +
                                    std::to_string(MaxTextLaenge) + " Zeichen.");
         // No field of a window can hold a control character; one in the file would reach the
