@@ -1,5 +1,4 @@
 // tarvik-rechner mischung: one calculation of the mixture window, from the command line.
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 #include "cli/ausgabe.h"
 #include "cli/commands.h"
 #include "core/datei.h"
+#include "core/zahltext.h"
 #include "mixture/mischungslauf.h"
 #include "mixture/mixturestate.h"
 #include "mixture/modi.h"
@@ -17,13 +17,6 @@
 namespace tarvik::cli {
 
 namespace {
-
-std::optional<int> ganzeZahl(const std::string& text) {
-    int value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 // A text typed into a number field: an empty one types nothing, any other must be one number
 // (a message names `wer` otherwise).
@@ -48,7 +41,7 @@ int ausgeben(mixture::MixtureState& state, const mixture::MischungsEingabe& e) {
 int mischung(const Aufruf& aufruf) {
     mixture::MischungsEingabe e;
     const std::string& m = aufruf.werte("--modus")->front();
-    const auto modus = ganzeZahl(m);
+    const auto modus = core::ganzeZahl(m);
     if (!modus || *modus != static_cast<int16_t>(*modus) || !mixture::istModus(static_cast<int16_t>(*modus)))
         return falscherAufruf("--modus erwartet eine Zahl von 1 bis 5, nicht \"" + kurzZitat(m) + "\".", aufruf.befehl);
     e.KonzModus = static_cast<int16_t>(*modus);

@@ -130,29 +130,6 @@ private:
     std::size_t col_ = 0;
 };
 
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
-
-// A number as the file writes it: sign, digits, point, digits, exponent.
-bool istZahl(std::string_view t) {
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < t.size() && istZiffer(t[i])) ++i, ++digits;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && istZiffer(t[i])) ++i, ++digits;
-    }
-    if (digits == 0) return false;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        std::size_t expDigits = 0;
-        while (i < t.size() && istZiffer(t[i])) ++i, ++expDigits;
-        if (expDigits == 0) return false;
-    }
-    return i == t.size();
-}
-
 // C0 controls, DEL and the C1 controls (U+0080..U+009F, which the five unassigned
 // Windows-1252 codes become).
 // Windows-1252 codes, which the file's text comes from, always make well-formed UTF-8.
@@ -199,7 +176,7 @@ public:
             out = 0.0;
             return true;
         }
-        if (!istZahl(t)) return fail(zeile, "Zeile " + std::to_string(zeile) + ": \u201E" + core::kurzZitat(t) + "\u201C ist keine Zahl (erwartet: " + was + ").");
+        if (!core::istZahlForm(t, false, true)) return fail(zeile, "Zeile " + std::to_string(zeile) + ": \u201E" + core::kurzZitat(t) + "\u201C ist keine Zahl (erwartet: " + was + ").");
         out = core::leadingNumberValue(t);
         return true;
     }

@@ -3,10 +3,10 @@
 #include "units/einheitennamen.h"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_set>
 
 #include "core/utf8.h"
+#include "core/zahltext.h"
 
 namespace tarvik::units {
 
@@ -259,15 +259,6 @@ bool passt(const Eintrag& e, const std::string& n, const std::string& f, bool fa
     return e.text == n || (falten && e.faltbar && e.faltung == f);
 }
 
-// A whole number of at most four digits, or -1.
-int nummer(std::string_view text) {
-    if (text.empty() || text.size() > 4) return -1;
-    int n = -1;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text[0] < '0' || text[0] > '9') return -1;
-    return n;
-}
-
 // The quantities in `maske` that `name` fits in exact case, or at all (also in another case
 // where that is allowed).
 GroessenMaske erreichbar(std::string_view name, const GroessenMaske& maske, bool genau) {
@@ -457,7 +448,7 @@ EinheitenWahl waehleEinheiten(std::string_view von, const std::string* nach, int
     // With a quantity given, a whole number is the unit's number in it.
     auto alsNummer = [&](std::string_view name, bool ziel) -> int {
         if (groesse < 1) return 0;
-        const int u = nummer(normalisiert(name));
+        const int u = core::nummerWert(normalisiert(name));
         if (u < 0) return 0;
         if (u < 1 || u > unitCount(groesse)) {
             w.fehler = NamensFehler::FalscheNummer;
