@@ -5,6 +5,7 @@
 
 #include "core/datei.h"
 #include "core/utf8.h"
+#include "core/zeilen.h"
 
 namespace tarvik::protocol {
 
@@ -50,14 +51,9 @@ bool needsLandscapeHint(bool rezeptur, int16_t kompzahl) { return !rezeptur && k
 
 std::vector<std::string> printLines(std::string_view text) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(expandTabs(text.substr(start, i - start)));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    lines.push_back(expandTabs(text.substr(start)));
+    core::fuerJedeZeile(text, [&](std::string_view zeile) { lines.push_back(expandTabs(zeile)); });
+    // After the last line end there is one more line, empty.
+    if (text.empty() || text.back() == '\r' || text.back() == '\n') lines.emplace_back();
     return lines;
 }
 
@@ -81,17 +77,10 @@ std::vector<std::vector<std::string>> paginate(std::string_view protText, int co
 std::string withCrLf(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += "\r\n";
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
-    }
+    core::Zeilenteiler().lies(text, [&](std::string_view teil, bool zeilenende) {
+        out += teil;
+        if (zeilenende) out += "\r\n";
+    });
     return out;
 }
 

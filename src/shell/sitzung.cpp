@@ -7,6 +7,7 @@
 
 #include "core/datei.h"
 #include "core/utf8.h"
+#include "core/zeilen.h"
 #include "core/zahltext.h"
 #include "core/zitat.h"
 #include "mixture/modi.h"
@@ -43,26 +44,9 @@ std::string textFeld(const std::string& text) {
 // Reads fields one after the other: a field ends at a comma or at the end of its line.
 class FeldLeser {
 public:
-    // Lines end at CR LF, LF or a lone CR.
-    explicit FeldLeser(std::string_view raw) {
-        text_.reserve(raw.size());
-        for (std::size_t i = 0; i < raw.size(); ++i) {
-            if (raw[i] == '\r') {
-                text_ += '\n';
-                if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
-            } else {
-                text_ += raw[i];
-            }
-        }
-        const std::string_view text = text_;
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            const bool last = end == std::string_view::npos;
-            if (last) end = text.size();
-            lines_.push_back(text.substr(start, end - start));
-            start = end + 1;
-        }
+    // Lines end at CR LF, LF or a lone CR; `text` must outlive the reader.
+    explicit FeldLeser(std::string_view text) {
+        core::fuerJedeZeile(text, [&](std::string_view zeile) { lines_.push_back(zeile); });
     }
 
     bool zeileUeberspringen() {
@@ -124,7 +108,6 @@ private:
         }
     }
 
-    std::string text_;
     std::vector<std::string_view> lines_;
     std::size_t line_ = 0;
     std::size_t col_ = 0;
@@ -283,21 +266,17 @@ bool grenzenEingehalten(std::string_view bytes, LeseFehler& fehler) {
                          " Bytes und damit keine Sitzungsdatei."};
         return false;
     }
-    int zeile = 1;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= bytes.size(); ++i) {
-        const bool ende = i == bytes.size() || bytes[i] == '\n' || bytes[i] == '\r';
-        if (!ende) continue;
-        if (i - start > MaxZeilenLaenge) {
-            fehler = {zeile, "Zeile " + std::to_string(zeile) + " ist länger als " +
-                                 std::to_string(MaxZeilenLaenge) + " Zeichen und damit keine Zeile einer Sitzungsdatei."};
-            return false;
-        }
-        if (i < bytes.size() && bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    int zeile = 0;
+    bool gut = true;
+    core::fuerJedeZeile(bytes, [&](std::string_view z) {
         ++zeile;
-        start = i + 1;
-    }
-    return true;
+        if (gut && z.size() > MaxZeilenLaenge) {
+            fehler = {zeile, "Zeile " + std::to_string(zeile) + " ist länger als " + std::to_string(MaxZeilenLaenge) +
+                                 " Zeichen und damit keine Zeile einer Sitzungsdatei."};
+            gut = false;
+        }
+    });
+    return gut;
 }
 
 }  // namespace
