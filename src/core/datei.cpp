@@ -90,6 +90,20 @@ std::string zufallsName() {
     return s;
 }
 
+// A new file for writing, of a fresh name "." + name + "." + random + ".tmp~" in `ordner` (empty
+// or with its final separator), created only where nothing of that name exists: never an old
+// temporary file, a planted link or a FIFO, and never the file of another copy. The descriptor,
+// or -1 with errno; its path in `temp`.
+int neueTemporaereDatei(const std::string& ordner, const std::string& name, std::string& temp) {
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        temp = ordner + "." + name + "." + zufallsName() + ".tmp~";
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    return fd;
+}
+
 bool schreibeAlles(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -166,15 +180,8 @@ std::string writeFileAtomically(const std::string& path, std::string_view bytes)
     const std::size_t cut = path.find_last_of(pathSeparator());
     const std::string ordner = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
     const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-    // A fresh name each time, created only if nothing of that name exists: never an old
-    // temporary file, a planted link or a FIFO, and never the file of another copy.
     std::string temp;
-    int fd = -1;
-    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
-        temp = ordner + "." + name + "." + zufallsName() + ".tmp~";
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
-    }
+    const int fd = neueTemporaereDatei(ordner, name, temp);
     if (fd < 0) return describeErrno(errno, path);
 
     auto aufgeben = [&](int err) {
@@ -209,6 +216,15 @@ std::string writeFileAtomically(const std::string& path, std::string_view bytes)
         ::close(dir);
     }
     return {};
+}
+
+bool ordnerBeschreibbar(const std::string& folder) {
+    std::string temp;
+    const int fd = neueTemporaereDatei(folder + pathSeparator(), "tarvik-probe", temp);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return true;
 }
 
 std::optional<std::string> readWholeFile(const std::string& path, std::string& error, std::size_t maxBytes) {

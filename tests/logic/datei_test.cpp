@@ -202,3 +202,14 @@ TEST(ReadWholeFile, RefusesWhatIsNoRegularFileOrTooLargeBeforeReading) {
     std::string error;
     EXPECT_EQ(readWholeFile(dir / "gross", error, 1001).value_or("").size(), 1001u);
 }
+
+// The probe of a folder makes its file as the safe writer does and leaves nothing behind.
+TEST(OrdnerBeschreibbar, TriesAndCleansUp) {
+    TempFolder dir;
+    EXPECT_TRUE(ordnerBeschreibbar(dir.path));
+    EXPECT_TRUE(dir.names().empty());
+    EXPECT_FALSE(ordnerBeschreibbar(dir / "fehlt"));
+    ASSERT_EQ(writeFileAtomically(dir / "datei", "x"), "");
+    EXPECT_FALSE(ordnerBeschreibbar(dir / "datei"));  // a file is no folder
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"datei"});
+}
