@@ -112,8 +112,7 @@ platform::Message landscapeHintMessage() {
 }
 
 platform::Message nothingMarkedMessage() {
-    return {platform::Icon::Critical, "Ausführung nicht möglich",
-            "Noch keine Markierung vorgenommen! (Ziehen mit der Maus)"};
+    return platform::verweigert("Noch keine Markierung vorgenommen! (Ziehen mit der Maus)");
 }
 
 platform::Message copiedMessage() {
