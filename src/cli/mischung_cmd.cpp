@@ -54,7 +54,9 @@ int mischung(const Aufruf& aufruf) {
     for (const auto& [name, werte] : aufruf.optionen) {
         if (name != "--stoff") continue;
         if (e.Stoffe.size() == mixture::MaxKomponenten)
-            return falscherAufruf("höchstens 6 Komponenten (--stoff) sind möglich.", aufruf.befehl);
+            return falscherAufruf("höchstens " + std::to_string(mixture::MaxKomponenten) +
+                                      " Komponenten (--stoff) sind möglich.",
+                                  aufruf.befehl);
         mixture::StoffEingabe s{werte[0], werte[1], werte[2], werte[3]};
         const std::string nr = " (--stoff " + std::to_string(e.Stoffe.size() + 1) + ")";
         if (s.Molmasse != mixture::MolmasseAusFormel) zahlen &= istFeldzahl(s.Molmasse, "MOLMASSE" + nr);

@@ -331,7 +331,7 @@ void uebernimmSitzung(const Sitzung& s, ProgramState& state) {
 bool SaveProject(ProgramState& state, platform::Platform& platform, const std::string& fil) {
     std::string error;
     if (state.mixture.Kompzahl < 1 || state.mixture.Kompzahl > mixture::MaxKomponenten) {
-        error = "Mehr als 6 Komponenten können nicht gespeichert werden.";
+        error = "Mehr als " + std::to_string(mixture::MaxKomponenten) + " Komponenten können nicht gespeichert werden.";
     } else {
         error = core::writeFileAtomically(fil, core::toWindows1252(sitzungText(state, platform.today())));
     }
