@@ -7,6 +7,7 @@
 
 #include "cli/ausgabe.h"
 #include "cli/commands.h"
+#include "cli/meldungen.h"
 #include "core/molmasse.h"
 #include "core/zahltext.h"
 #include "units/anzeige.h"
@@ -107,7 +108,7 @@ std::optional<units::EinheitenWahl> waehle(const std::string& von, const std::st
     units::EinheitenWahl w = units::waehleEinheiten(von, nach, groesse);
     if (w.fehler == units::NamensFehler::Keiner) return w;
     meldung("tarvik-rechner: " +
-            units::wahlFehlerText(w, kurzZitat(von), nach ? kurzZitat(*nach) : std::string(), groesse) + "\n");
+            wahlFehlerText(w, kurzZitat(von), nach ? kurzZitat(*nach) : std::string(), groesse) + "\n");
     return std::nullopt;
 }
 

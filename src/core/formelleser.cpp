@@ -312,25 +312,16 @@ bool hatErweiterteZeichen(std::string_view formel) {
     return false;
 }
 
-std::string fensterHinweis(std::string_view formel, std::string_view zitat, std::string_view zitatGelesen) {
-    bool klammern = false;
-    bool punkte = false;
-    std::string_view zeichen;  // the first hydrate sign
+Fensterabweichung fensterAbweichung(std::string_view formel) {
+    Fensterabweichung a;
     for (std::size_t i = 0; i < formel.size(); ++i) {
         const auto* p = reinterpret_cast<const unsigned char*>(formel.data()) + i;
-        if (isOpening(*p) || isClosing(*p)) klammern = true;
-        else if (*p == '.') punkte = true;
-        else if (const std::size_t t = separatorLength(p, p + (formel.size() - i)); t && zeichen.empty())
-            zeichen = formel.substr(i, t);
+        if (isOpening(*p) || isClosing(*p)) a.klammern = true;
+        else if (*p == '.') a.punkte = true;
+        else if (const std::size_t t = separatorLength(p, p + (formel.size() - i)); t && a.hydratzeichen.empty())
+            a.hydratzeichen = formel.substr(i, t);
     }
-    std::string was;
-    const auto dazu = [&](const std::string& teil) { was += (was.empty() ? "" : "; ") + teil; };
-    if (klammern) dazu("Klammern kennt es nicht");
-    if (!zeichen.empty()) dazu("\"" + std::string(zeichen) + "\" kennt es nicht als Hydratzeichen");
-    if (punkte) dazu("Punkte lässt es weg (gelesen als \"" + std::string(zitatGelesen) + "\")");
-    if (was.empty()) return {};
-    return "Hinweis: \"" + std::string(zitat) + "\" wird wie im Fenster gelesen: " + was +
-           ". Klammern und Hydrate liest \"molmasse --erweitert\".";
+    return a;
 }
 
 }  // namespace tarvik::core
