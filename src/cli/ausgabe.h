@@ -51,31 +51,34 @@ public:
         bool zuLang = false;    // the line in carry has passed the limit
         std::int64_t nummer = 0;
         core::Zeilenteiler teiler;
+        // Every line reaches f from this one place.
+        const auto stueck = [&](std::string_view teil) {
+            std::string_view zeile = teil;
+            bool lang = teil.size() > maxZeile_;
+            const bool offen = !carry.empty() || zuLang;
+            if (offen) {
+                anhaengen(carry, zuLang, teil);
+                zeile = carry;
+                lang = zuLang;
+            } else if (lang) {
+                zeile = teil.substr(0, maxZeile_);
+            }
+            f(zeile, ++nummer, lang);
+            if (offen) {
+                carry.clear();
+                zuLang = false;
+            }
+        };
         for (;;) {
             const std::size_t got = std::fread(buf.data(), 1, buf.size(), in);
             if (got == 0) {
                 if (std::ferror(in)) eingabeFehlgeschlagen();
                 break;
             }
-            teiler.lies(std::string_view(buf.data(), got), [&](std::string_view teil, bool zeilenende) {
-                if (!zeilenende) {
-                    anhaengen(carry, zuLang, teil);
-                    return;
-                }
-                ++nummer;
-                if (!carry.empty() || zuLang) {
-                    anhaengen(carry, zuLang, teil);
-                    f(std::string_view(carry), nummer, zuLang);
-                    carry.clear();
-                    zuLang = false;
-                } else if (teil.size() > maxZeile_) {
-                    f(teil.substr(0, maxZeile_), nummer, true);
-                } else {
-                    f(teil, nummer, false);
-                }
-            });
+            anhaengen(carry, zuLang, teiler.lies(std::string_view(buf.data(), got), stueck));
         }
-        if (!carry.empty() || zuLang) f(std::string_view(carry), ++nummer, zuLang);
+        // The last line needs no line end; it gets one here. (After a CR nothing is open.)
+        if (!carry.empty() || zuLang) teiler.lies("\n", stueck);
     }
 
 private:

@@ -26,15 +26,18 @@ constexpr std::size_t ZitatLaenge = 40;
 // rejected or the mass is no finite number (printed as "Überlauf", as the window shows it).
 // A formula with brackets, points or hydrate signs also gets a hint on standard error
 // (`zeile` 0 for an argument); the result stays the window's.
+void meldeHinweis(std::string_view formel, std::int64_t zeile) {
+    meldung("tarvik-rechner: " + (zeile ? "Zeile " + std::to_string(zeile) + ": " : std::string()) +
+            fensterHinweis(core::fensterAbweichung(formel), kurzZitat(formel, ZitatLaenge),
+                           kurzZitat(core::normalformel(formel), ZitatLaenge)) +
+            "\n");
+}
+
 bool appendResult(std::string& out, std::string_view formel, std::int64_t zeile) {
     const molcalc::Molmassenergebnis e = molcalc::molmasseLesen(formel);
     molcalc::appendErgebnisText(out, e);
     out += '\n';
-    if (e.erweiterteZeichen)
-        meldung("tarvik-rechner: " + (zeile ? "Zeile " + std::to_string(zeile) + ": " : std::string()) +
-                fensterHinweis(core::fensterAbweichung(formel), kurzZitat(formel, ZitatLaenge),
-                               kurzZitat(core::normalformel(formel), ZitatLaenge)) +
-                "\n");
+    if (e.erweiterteZeichen) meldeHinweis(formel, zeile);
     return !e.fehler && std::isfinite(e.wert);
 }
 

@@ -25,23 +25,29 @@ bool isSmall(unsigned char c) { return c > 96; }
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // The masses FuSucheAtom finds, by two-character key, each read once and rounded to 32 bits,
-// so that a group costs one array access.
+// so that a group costs one array access. FuSucheAtom finds only the keys of the table's
+// symbols and of the 2016 symbols, so those are the keys to ask it for.
 struct Massen {
+    static constexpr float Keine = -1.0f;  // no symbol has this key; every mass is 0 or more
     std::array<float, AtomeAnzahl> vonIndex{};
     std::array<float, 128 * 128> masse{};
-    std::array<bool, 128 * 128> gefunden{};
 
-    Massen() {
+    // Out of line, so that massen(), asked once a formula, stays a check of its guard.
+    [[gnu::noinline]] Massen() {
         for (int i = AtomeUntergrenze; i <= AtomeObergrenze; ++i)
             vonIndex[static_cast<std::size_t>(i - AtomeUntergrenze)] =
                 toSingle(leadingNumberValue(masseText(static_cast<int16_t>(i))));
-        for (std::size_t k = 0; k < masse.size(); ++k) {
-            const char symbol[2] = {static_cast<char>(k / 128), static_cast<char>(k % 128)};
-            const int i = FuSucheAtom(std::string_view(symbol, 2));
-            if (i == KeinAtom) continue;
+        masse.fill(Keine);
+        const auto dazu = [&](std::string_view symbol) {
+            const std::string_view schluessel = symbol.substr(0, 2);
+            const int i = FuSucheAtom(schluessel);
+            if (i == KeinAtom) return;
+            const std::size_t k = static_cast<unsigned char>(schluessel[0]) * 128u +
+                                  static_cast<unsigned char>(schluessel.size() > 1 ? schluessel[1] : ' ');
             masse[k] = vonIndex[static_cast<std::size_t>(i - AtomeUntergrenze)];
-            gefunden[k] = true;
-        }
+        };
+        for (int i = AtomeUntergrenze; i <= AtomeObergrenze; ++i) dazu(atom(i).Symbol);
+        for (const NeuesSymbol& n : Symbole2016) dazu(n.symbol);
     }
     float vonAtom(int16_t i) const { return vonIndex[static_cast<std::size_t>(i - AtomeUntergrenze)]; }
 };
@@ -60,10 +66,10 @@ float plus(float summe, float masse, float anzahl) {
 // A plain formula: groups of a capital, an optional small letter a..z and up to nine digits,
 // with hyphens anywhere, every symbol found. False for anything else (also an empty formula),
 // which the general rule then reads.
-bool schlicht(const Massen& m, std::string_view formel, float& summe) {
+bool schlicht(const Massen& m, std::string_view formel, float& ergebnis) {
     const auto* p = reinterpret_cast<const unsigned char*>(formel.data());
     const auto* const ende = p + formel.size();
-    summe = 0.0f;
+    float summe = 0.0f;  // not `ergebnis`, which might alias the table for all the compiler knows
     bool leer = true;
     while (p < ende) {
         if (*p == '-') {
@@ -82,11 +88,12 @@ bool schlicht(const Massen& m, std::string_view formel, float& summe) {
             if (++stellen > 9) return false;
             anzahl = anzahl * 10 + (*p - '0');
         }
-        const std::size_t k = c0 * 128u + c1;
-        if (!m.gefunden[k]) return false;
-        summe = plus(summe, m.masse[k], stellen ? static_cast<float>(anzahl) : 1.0f);
+        const float masse = m.masse[c0 * 128u + c1];
+        if (masse < 0.0f) return false;
+        summe = plus(summe, masse, stellen ? static_cast<float>(anzahl) : 1.0f);
         leer = false;
     }
+    ergebnis = summe;
     return !leer;
 }
 
@@ -161,7 +168,7 @@ float allgemein(const Massen& massen, std::string_view formel, int16_t& Fehler) 
         const float anzahl = d == 0 ? 1.0f : countValue(zeichen + s + 1 + t, d);
         if (platzhalter != KeinAtom) {
             sum = plus(sum, massen.vonAtom(platzhalter), anzahl);
-        } else if (c0 < 128 && c1 < 128 && massen.gefunden[c0 * 128u + c1]) {
+        } else if (c0 < 128 && c1 < 128 && massen.masse[c0 * 128u + c1] != Massen::Keine) {
             sum = plus(sum, massen.masse[c0 * 128u + c1], anzahl);
         } else {
             Fehler = -1;
@@ -197,23 +204,24 @@ std::string normalformel(std::string_view formel) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-float FuMolmasse(std::string& Formel, int16_t& Fehler) {
-    Fehler = 0;
-    // Step 1: without hyphens and points, then without outer blanks.
-    if (brauchtNormalform(Formel)) Formel = normalformel(Formel);
-    const Massen& m = massen();
-    float summe = 0.0f;
-    if (schlicht(m, Formel, summe)) return summe;
-    return allgemein(m, Formel, Fehler);
-}
-
 Fensterlesung liesFensterformel(std::string_view formel) {
     Fensterlesung l;
     const Massen& m = massen();
     if (schlicht(m, formel, l.molmasse)) return l;
     l.erweiterteZeichen = hatErweiterteZeichen(formel);
-    l.molmasse = brauchtNormalform(formel) ? allgemein(m, normalformel(formel), l.fehler) : allgemein(m, formel, l.fehler);
+    int16_t fehler = 0;
+    l.molmasse = brauchtNormalform(formel) ? allgemein(m, normalformel(formel), fehler) : allgemein(m, formel, fehler);
+    l.fehler = fehler != 0;
     return l;
+}
+
+float FuMolmasse(std::string& Formel, int16_t& Fehler) {
+    // Step 1: without hyphens and points, then without outer blanks; the rest reads the
+    // normalised text as the command line reads its lines.
+    if (brauchtNormalform(Formel)) Formel = normalformel(Formel);
+    const Fensterlesung l = liesFensterformel(Formel);
+    Fehler = l.fehler ? -1 : 0;
+    return l.molmasse;
 }
 
 }  // namespace tarvik::core

@@ -25,7 +25,7 @@ float FuMolmasse(std::string& Formel, int16_t& Fehler);
 // reading refuses or drops where the extended reading means something (hatErweiterteZeichen).
 struct Fensterlesung {
     float molmasse = 0.0f;
-    int16_t fehler = 0;
+    bool fehler = false;  // FuMolmasse's Fehler -1
     bool erweiterteZeichen = false;
 };
 Fensterlesung liesFensterformel(std::string_view formel);

@@ -4,7 +4,7 @@
 //   core::fuerJedeZeile("a\r\nb\rc", [](std::string_view z) { ... });   // "a", "b", "c"
 //
 // Text that arrives in blocks (standard input) goes through a Zeilenteiler, which keeps a CR
-// LF together when a block ends between them.
+// LF together when a block ends between them; the caller keeps a line a block leaves open.
 #pragma once
 
 #include <string_view>
@@ -13,12 +13,13 @@ namespace tarvik::core {
 
 class Zeilenteiler {
 public:
-    // Calls stueck(std::string_view teil, bool zeilenende) for the pieces of `block`, the next
-    // block of the text: a line or the rest of one (zeilenende true), or the start of a line
-    // the next block goes on with (false, never empty). Time is linear in the block's size.
+    // Calls zeile(std::string_view) for each line that ends in `block`, the next block of the
+    // text (without its line end); the first one may be the rest of a line the previous block
+    // left open. Returns the start of a line this block leaves open (empty when it ends with
+    // a line end). Time is linear in the block's size.
     template <class F>
-    void lies(std::string_view block, F&& stueck) {
-        if (block.empty()) return;
+    std::string_view lies(std::string_view block, F&& zeile) {
+        if (block.empty()) return {};
         const char* p = block.data();
         const char* const ende = p + block.size();
         if (nachCr_ && *p == '\n') ++p;
@@ -27,14 +28,14 @@ public:
         for (; p < ende; ++p) {
             const char c = *p;
             if (static_cast<unsigned char>(c) > '\r' || (c != '\n' && c != '\r')) continue;
-            stueck(std::string_view(anfang, static_cast<std::size_t>(p - anfang)), true);
+            zeile(std::string_view(anfang, static_cast<std::size_t>(p - anfang)));
             if (c == '\r') {
                 if (p + 1 == ende) nachCr_ = true;
                 else if (p[1] == '\n') ++p;
             }
             anfang = p + 1;
         }
-        if (anfang < ende) stueck(std::string_view(anfang, static_cast<std::size_t>(ende - anfang)), false);
+        return std::string_view(anfang, static_cast<std::size_t>(ende - anfang));
     }
 
 private:
@@ -45,8 +46,8 @@ private:
 // a text that ends with a line end has no empty line after it.
 template <class F>
 void fuerJedeZeile(std::string_view text, F&& f) {
-    Zeilenteiler teiler;
-    teiler.lies(text, [&](std::string_view teil, bool) { f(teil); });
+    const std::string_view rest = Zeilenteiler().lies(text, f);
+    if (!rest.empty()) f(rest);
 }
 
 }  // namespace tarvik::core

@@ -15,17 +15,6 @@ Molmassenergebnis molmasseBerechnen(std::string& formel) {
     return {m, false, erweitert};
 }
 
-Molmassenergebnis molmasseLesen(std::string_view formel) {
-    const core::Fensterlesung l = core::liesFensterformel(formel);
-    if (l.fehler != 0) return {0.0f, true, l.erweiterteZeichen};
-    return {l.molmasse, false, l.erweiterteZeichen};
-}
-
-void appendErgebnisText(std::string& out, const Molmassenergebnis& e) {
-    if (e.fehler) out += core::UnzulaessigeEingabe;
-    else core::appendBlankSignedText(out, e.wert);
-}
-
 std::string ergebnisText(const Molmassenergebnis& e) {
     std::string s;
     appendErgebnisText(s, e);

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/molmasse.h"
+#include "core/zahltext.h"
+
 namespace tarvik::molcalc {
 
 struct Molmassenergebnis {
@@ -17,12 +20,18 @@ struct Molmassenergebnis {
 
 // Reads the formula by the window's rules; `formel` is normalised in place as FuMolmasse does.
 Molmassenergebnis molmasseBerechnen(std::string& formel);
-// The same for a text that stays as it is (the command line's lines).
-Molmassenergebnis molmasseLesen(std::string_view formel);
+// The same for a text that stays as it is (the command line's lines, one call each).
+inline Molmassenergebnis molmasseLesen(std::string_view formel) {
+    const core::Fensterlesung l = core::liesFensterformel(formel);
+    return {l.fehler ? 0.0f : l.molmasse, l.fehler, l.erweiterteZeichen};
+}
 
 // The field's text: the blank-signed molar mass, or "Unzulässige Eingabe".
 std::string ergebnisText(const Molmassenergebnis& e);
 // The same, appended to `out` (for output in bulk).
-void appendErgebnisText(std::string& out, const Molmassenergebnis& e);
+inline void appendErgebnisText(std::string& out, const Molmassenergebnis& e) {
+    if (e.fehler) out += core::UnzulaessigeEingabe;
+    else core::appendBlankSignedText(out, e.wert);
+}
 
 }  // namespace tarvik::molcalc

@@ -77,10 +77,11 @@ std::vector<std::vector<std::string>> paginate(std::string_view protText, int co
 std::string withCrLf(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
-    core::Zeilenteiler().lies(text, [&](std::string_view teil, bool zeilenende) {
-        out += teil;
-        if (zeilenende) out += "\r\n";
+    const std::string_view rest = core::Zeilenteiler().lies(text, [&](std::string_view zeile) {
+        out += zeile;
+        out += "\r\n";
     });
+    out += rest;
     return out;
 }
 

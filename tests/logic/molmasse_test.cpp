@@ -36,7 +36,7 @@ TEST_P(Molmasse, ReadsTheTextAsItStandsAlike) {
     const FormulaCase& c = GetParam();
     const Fensterlesung l = liesFensterformel(c.input);
     EXPECT_EQ(blankSignedText(l.molmasse), c.shown);
-    EXPECT_EQ(l.fehler, c.fehler);
+    EXPECT_EQ(l.fehler, c.fehler != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, Molmasse, ::testing::Values(
@@ -158,7 +158,7 @@ TEST(Molmasse, PlainFormulasSumAsTheGeneralRule) {
         ASSERT_EQ(std::memcmp(&ma, &mb, sizeof ma), 0) << schlicht << " " << ma << " " << mb;
         const Fensterlesung l = liesFensterformel(schlicht);
         ASSERT_EQ(std::memcmp(&l.molmasse, &ma, sizeof ma), 0) << schlicht;
-        ASSERT_EQ(l.fehler, fa) << schlicht;
+        ASSERT_EQ(l.fehler, fa != 0) << schlicht;
         ASSERT_FALSE(l.erweiterteZeichen);
     }
     EXPECT_TRUE(liesFensterformel("CuSO4.5H2O").erweiterteZeichen);

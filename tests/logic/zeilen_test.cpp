@@ -20,24 +20,19 @@ std::vector<std::string> zeilen(std::string_view text) {
 // The lines of `text` fed in blocks cut at the given places.
 std::vector<std::string> inBloecken(std::string_view text, std::vector<std::size_t> schnitte) {
     std::vector<std::string> z;
-    std::string offen;
-    bool begonnen = false;
+    std::string offen;  // the start of a line a block left open
     Zeilenteiler teiler;
     std::size_t anfang = 0;
     schnitte.push_back(text.size());
     for (const std::size_t ende : schnitte) {
-        teiler.lies(text.substr(anfang, ende - anfang), [&](std::string_view teil, bool zeilenende) {
-            EXPECT_TRUE(zeilenende || !teil.empty());
-            offen += teil;
-            begonnen = true;
-            if (!zeilenende) return;
-            z.push_back(offen);
+        const std::string_view rest = teiler.lies(text.substr(anfang, ende - anfang), [&](std::string_view teil) {
+            z.push_back(offen + std::string(teil));
             offen.clear();
-            begonnen = false;
         });
+        offen += rest;
         anfang = ende;
     }
-    if (begonnen) z.push_back(offen);
+    if (!offen.empty()) z.push_back(offen);
     return z;
 }
 
