@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "cli/meldungen.h"
 #include "units/einheitennamen.h"
 #include "units/groessen.h"
 #include "units/umrechnung.h"
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         const Tippwert x = leseTippwert(text);
         if (fieldText(w.von.q, w.von.u, trenner == std::string::npos ? w.von.u : w.nach.u, x.x).empty()) std::abort();
-    } else if (wahlFehlerText(w, von, nach, groesse).empty()) {
+    } else if (tarvik::cli::wahlFehlerText(w, von, nach, groesse).empty()) {
         std::abort();
     }
     sucheEinheiten(von);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -44,6 +45,65 @@ constexpr const char* Titel = "Tarvik - Hilfsprogramm für das Chemielabor / Ein
 constexpr int ExitBreite = 1164;  // twips
 constexpr int ExitHoehe = 320;
 constexpr int ExitRand = 90;
+
+// A standard picture of the style, looked up when it is first drawn: the style asks the
+// desktop's icon theme first, which takes longer than showing the whole window, and a picture
+// is drawn only once the window is up. Until then it is known not to be null, so the buttons
+// are laid out for a picture from the start.
+class StilSymbol : public QIconEngine {
+public:
+    StilSymbol(const QStyle* style, QStyle::StandardPixmap welches) : style_(style), welches_(welches) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        symbol().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return symbol().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return symbol().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return symbol().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new StilSymbol(*this); }
+    void virtual_hook(int id, void* data) override {
+        if (id != QIconEngine::ScaledPixmapHook) return QIconEngine::virtual_hook(id, data);
+        // A picture for a screen of more than one device pixel per pixel, as the style's own
+        // picture gives it.
+        auto& a = *static_cast<QIconEngine::ScaledPixmapArgument*>(data);
+        a.pixmap = symbol().pixmap(a.size / a.scale, a.scale, a.mode, a.state);
+    }
+
+private:
+    const QIcon& symbol() {
+        if (!geladen_) symbol_ = style_->standardIcon(welches_);
+        geladen_ = true;
+        return symbol_;
+    }
+
+    const QStyle* style_;
+    QStyle::StandardPixmap welches_;
+    bool geladen_ = false;
+    QIcon symbol_;
+};
+
+// The tool bar's positions 1..6 (0 unused): the session buttons with tip and picture, the
+// others empty.
+struct ToolbarPosition {
+    const char* tip;
+    QStyle::StandardPixmap icon;
+};
+constexpr ToolbarPosition ToolbarPositions[7] = {
+    {nullptr, QStyle::SP_CustomBase},
+    {nullptr, QStyle::SP_CustomBase},
+    {nullptr, QStyle::SP_CustomBase},
+    {" letzte Sitzung  laden  ", QStyle::SP_BrowserReload},
+    {nullptr, QStyle::SP_CustomBase},
+    {" eine gespeicherte Sitzung  laden ", QStyle::SP_DialogOpenButton},
+    {" aktuelle Sitzung speichern unter... ", QStyle::SP_DialogSaveButton},
+};
 
 }  // namespace
 
@@ -130,35 +190,21 @@ void MDITarvik::buildToolbar() {
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setMinimumHeight(twips(ExitHoehe) + 4);
-    struct Position {
-        const char* tip;
-        QStyle::StandardPixmap icon;
-    };
-    const Position positions[7] = {
-        {nullptr, QStyle::SP_CustomBase},
-        {nullptr, QStyle::SP_CustomBase},
-        {nullptr, QStyle::SP_CustomBase},
-        {" letzte Sitzung  laden  ", QStyle::SP_BrowserReload},
-        {nullptr, QStyle::SP_CustomBase},
-        {" eine gespeicherte Sitzung  laden ", QStyle::SP_DialogOpenButton},
-        {" aktuelle Sitzung speichern unter... ", QStyle::SP_DialogSaveButton},
-    };
     for (int p = 1; p <= 6; ++p) {
-        QAction* a = nullptr;
-        if (positions[p].tip) {
-            a = Toolbar1->addAction(style()->standardIcon(positions[p].icon), QString());
-            a->setToolTip(QString::fromUtf8(positions[p].tip));
-            a->setText(QString::fromUtf8(positions[p].tip).trimmed());
+        const char* tip = ToolbarPositions[p].tip;
+        QAction* a = Toolbar1->addAction(QString());
+        if (tip) {
+            a->setIcon(QIcon(new StilSymbol(style(), ToolbarPositions[p].icon)));
+            a->setToolTip(QString::fromUtf8(tip));
+            a->setText(QString::fromUtf8(tip).trimmed());
             connect(a, &QAction::triggered, this, [this, p] { Toolbar1_ButtonClick(p); });
         } else {
             // Spacing positions: an empty, inactive button.
-            a = Toolbar1->addAction(QString());
             a->setEnabled(false);
         }
         a->setObjectName(QStringLiteral("Toolbar1_%1").arg(p));
         toolbarPositions_[static_cast<std::size_t>(p)] = a;
     }
-
     cmdExit = new QPushButton(QStringLiteral("Exit <Esc>"), Toolbar1);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->resize(twips(ExitBreite), twips(ExitHoehe));

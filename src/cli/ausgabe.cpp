@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cli/commands.h"
+#include "core/datei.h"
+
 namespace tarvik::cli {
 
 namespace {
@@ -47,6 +50,10 @@ int beende(int status) {
 
 void eingabeFehlgeschlagen() {
     abbruch("Eingabe", errno);
+}
+
+void printWithLf(const std::string& text) {
+    schreibe(core::mitLf(text));
 }
 
 }  // namespace tarvik::cli

@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "core/zeilen.h"
 #include "core/zitat.h"
 
 namespace tarvik::cli {
@@ -47,24 +47,27 @@ public:
     void fuerJedeZeile(std::FILE* in, F&& f) {
         constexpr std::size_t Block = 1 << 20;
         std::string buf(Block, '\0');
-        std::string carry;
+        std::string carry;      // the start of a line that goes on in the next block
         bool zuLang = false;    // the line in carry has passed the limit
-        bool skipLf = false;    // the previous block ended on CR: a LF first is its pair
-        bool offen = false;     // a line has begun but not ended
         std::int64_t nummer = 0;
-        auto fertig = [&](const char* p, std::size_t n) {
-            ++nummer;
-            if (!carry.empty() || zuLang) {
-                anhaengen(carry, zuLang, p, n);
-                f(std::string_view(carry), nummer, zuLang);
+        core::Zeilenteiler teiler;
+        // Every line reaches f from this one place.
+        const auto stueck = [&](std::string_view teil) {
+            std::string_view zeile = teil;
+            bool lang = teil.size() > maxZeile_;
+            const bool offen = !carry.empty() || zuLang;
+            if (offen) {
+                anhaengen(carry, zuLang, teil);
+                zeile = carry;
+                lang = zuLang;
+            } else if (lang) {
+                zeile = teil.substr(0, maxZeile_);
+            }
+            f(zeile, ++nummer, lang);
+            if (offen) {
                 carry.clear();
                 zuLang = false;
-            } else if (n > maxZeile_) {
-                f(std::string_view(p, maxZeile_), nummer, true);
-            } else {
-                f(std::string_view(p, n), nummer, false);
             }
-            offen = false;
         };
         for (;;) {
             const std::size_t got = std::fread(buf.data(), 1, buf.size(), in);
@@ -72,42 +75,20 @@ public:
                 if (std::ferror(in)) eingabeFehlgeschlagen();
                 break;
             }
-            const char* p = buf.data();
-            const char* const end = p + got;
-            if (skipLf && *p == '\n') ++p;
-            skipLf = false;
-            const char* nl = nullptr;  // the next LF at or after p, found once per LF
-            while (p < end) {
-                if (!nl || nl < p) {
-                    nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-                    if (!nl) nl = end;
-                }
-                const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(nl - p)));
-                const char* e = cr ? cr : nl;
-                if (e == end) {
-                    anhaengen(carry, zuLang, p, static_cast<std::size_t>(end - p));
-                    offen = true;
-                    break;
-                }
-                fertig(p, static_cast<std::size_t>(e - p));
-                p = e + 1;
-                if (cr) {
-                    if (p == end) skipLf = true;
-                    else if (*p == '\n') ++p;
-                }
-            }
+            anhaengen(carry, zuLang, teiler.lies(std::string_view(buf.data(), got), stueck));
         }
-        if (offen) fertig(nullptr, 0);
+        // The last line needs no line end; it gets one here. (After a CR nothing is open.)
+        if (!carry.empty() || zuLang) teiler.lies("\n", stueck);
     }
 
 private:
-    void anhaengen(std::string& carry, bool& zuLang, const char* p, std::size_t n) const {
+    void anhaengen(std::string& carry, bool& zuLang, std::string_view teil) const {
         if (zuLang) return;
-        if (carry.size() + n > maxZeile_) {
-            carry.append(p, maxZeile_ - carry.size());
+        if (carry.size() + teil.size() > maxZeile_) {
+            carry.append(teil.substr(0, maxZeile_ - carry.size()));
             zuLang = true;
         } else {
-            carry.append(p, n);
+            carry.append(teil);
         }
     }
 

@@ -30,7 +30,7 @@ int jedeFormelzeile(F&& f, std::string_view trenner = {}) {
     bool allAccepted = true;
     bool erste = true;
     ZeilenLeser(MaxFormelZeile).fuerJedeZeile(stdin, [&](std::string_view zeile, std::int64_t nummer, bool zuLang) {
-        if (!erste) out += trenner;
+        if (!erste && !trenner.empty()) out += trenner;
         erste = false;
         if (zuLang) {
             out += core::UnzulaessigeEingabe;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/befehle.h"
+#include "core/utf8.h"
 #include "core/version.h"
 
 namespace tarvik::cli {
@@ -11,13 +12,6 @@ namespace {
 constexpr std::size_t Breite = 79;        // columns of the help
 constexpr std::size_t Beschreibungsspalte = 25;
 
-// Columns a text takes: its characters, not its UTF-8 bytes.
-std::size_t spalten(std::string_view t) {
-    std::size_t n = 0;
-    for (char c : t) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
 // Appends `text` wrapped at blanks to Breite columns; the current line stands at column
 // `spalte`, every further line begins with `einzug` blanks. Ends with a line end.
 void umbrochen(std::string& out, std::string_view text, std::size_t spalte, std::size_t einzug) {
@@ -26,7 +20,7 @@ void umbrochen(std::string& out, std::string_view text, std::size_t spalte, std:
     while (i < text.size()) {
         const std::size_t ende = std::min(text.find(' ', i), text.size());
         const std::string_view wort = text.substr(i, ende - i);
-        if (!zeilenanfang && spalte + 1 + spalten(wort) > Breite) {
+        if (!zeilenanfang && spalte + 1 + core::zeichenZahl(wort) > Breite) {
             out += '\n';
             out.append(einzug, ' ');
             spalte = einzug;
@@ -37,7 +31,7 @@ void umbrochen(std::string& out, std::string_view text, std::size_t spalte, std:
             ++spalte;
         }
         out += wort;
-        spalte += spalten(wort);
+        spalte += core::zeichenZahl(wort);
         zeilenanfang = false;
         i = ende + 1;
     }
@@ -47,7 +41,7 @@ void umbrochen(std::string& out, std::string_view text, std::size_t spalte, std:
 // "  synopsis   description", the description from column 25 on (below a long synopsis).
 void befehlsZeile(std::string& out, std::string_view aufruf, std::string_view hilfe) {
     out += "  ";
-    std::size_t spalte = 2 + spalten(aufruf);
+    std::size_t spalte = 2 + core::zeichenZahl(aufruf);
     if (spalte + 2 > Beschreibungsspalte) {
         umbrochen(out, aufruf, 2, 4);
         spalte = 0;
@@ -61,7 +55,7 @@ void befehlsZeile(std::string& out, std::string_view aufruf, std::string_view hi
 void abschnitt(std::string& out, const Abschnitt& a) {
     out += a.titel;
     out += ": ";
-    umbrochen(out, a.text, spalten(a.titel) + 2, 0);
+    umbrochen(out, a.text, core::zeichenZahl(a.titel) + 2, 0);
 }
 
 void exitStatus(std::string& out) {

@@ -4,9 +4,7 @@
 #include "cli/ausgabe.h"
 #include "cli/befehle.h"
 #include "cli/commands.h"
-#include "core/datei.h"
 #include "core/version.h"
-#include "core/zahltext.h"
 
 namespace tarvik::cli {
 
@@ -18,22 +16,6 @@ constexpr std::string_view HandbuchOption = "--handbuchseite";
 constexpr std::string_view VervollstaendigungOption = "--bash-vervollstaendigung";
 
 }  // namespace
-
-int falscherAufruf(const std::string& message, const Befehl* befehl) {
-    meldung("tarvik-rechner: " + message + "\n\n" + (befehl ? befehlsHilfe(*befehl) : verwendung()));
-    return 2;
-}
-
-void printWithLf(const std::string& text) {
-    schreibe(core::mitLf(text));
-}
-
-std::optional<double> zahlOderMeldung(std::string_view text, std::string_view wer) {
-    if (const std::optional<double> x = core::strictNumberValue(text)) return x;
-    meldung("tarvik-rechner: " + std::string(wer) + ": \"" + kurzZitat(text) +
-            "\" ist keine Zahl (eine Zahl wie 1,5 oder -2.5e3, ohne Tausendertrennung).\n");
-    return std::nullopt;
-}
 
 }  // namespace tarvik::cli
 

@@ -1,5 +1,4 @@
 // tarvik-rechner mischung: one calculation of the mixture window, from the command line.
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 #include "cli/ausgabe.h"
 #include "cli/commands.h"
 #include "core/datei.h"
+#include "core/zahltext.h"
 #include "mixture/mischungslauf.h"
 #include "mixture/mixturestate.h"
 #include "mixture/modi.h"
@@ -17,13 +17,6 @@
 namespace tarvik::cli {
 
 namespace {
-
-std::optional<int> ganzeZahl(const std::string& text) {
-    int value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 // A text typed into a number field: an empty one types nothing, any other must be one number
 // (a message names `wer` otherwise).
@@ -48,7 +41,7 @@ int ausgeben(mixture::MixtureState& state, const mixture::MischungsEingabe& e) {
 int mischung(const Aufruf& aufruf) {
     mixture::MischungsEingabe e;
     const std::string& m = aufruf.werte("--modus")->front();
-    const auto modus = ganzeZahl(m);
+    const auto modus = core::ganzeZahl(m);
     if (!modus || *modus != static_cast<int16_t>(*modus) || !mixture::istModus(static_cast<int16_t>(*modus)))
         return falscherAufruf("--modus erwartet eine Zahl von 1 bis 5, nicht \"" + kurzZitat(m) + "\".", aufruf.befehl);
     e.KonzModus = static_cast<int16_t>(*modus);
@@ -61,7 +54,9 @@ int mischung(const Aufruf& aufruf) {
     for (const auto& [name, werte] : aufruf.optionen) {
         if (name != "--stoff") continue;
         if (e.Stoffe.size() == mixture::MaxKomponenten)
-            return falscherAufruf("höchstens 6 Komponenten (--stoff) sind möglich.", aufruf.befehl);
+            return falscherAufruf("höchstens " + std::to_string(mixture::MaxKomponenten) +
+                                      " Komponenten (--stoff) sind möglich.",
+                                  aufruf.befehl);
         mixture::StoffEingabe s{werte[0], werte[1], werte[2], werte[3]};
         const std::string nr = " (--stoff " + std::to_string(e.Stoffe.size() + 1) + ")";
         if (s.Molmasse != mixture::MolmasseAusFormel) zahlen &= istFeldzahl(s.Molmasse, "MOLMASSE" + nr);

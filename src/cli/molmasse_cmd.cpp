@@ -8,6 +8,7 @@
 #include "cli/ausgabe.h"
 #include "cli/commands.h"
 #include "cli/formelzeilen.h"
+#include "cli/meldungen.h"
 #include "core/formelleser.h"
 #include "core/molmasse.h"
 #include "core/zahltext.h"
@@ -25,16 +26,18 @@ constexpr std::size_t ZitatLaenge = 40;
 // rejected or the mass is no finite number (printed as "Überlauf", as the window shows it).
 // A formula with brackets, points or hydrate signs also gets a hint on standard error
 // (`zeile` 0 for an argument); the result stays the window's.
-bool appendResult(std::string& out, std::string& formel, std::int64_t zeile) {
-    std::string original;
-    const bool hinweis = core::hatErweiterteZeichen(formel);
-    if (hinweis) original = formel;
-    const molcalc::Molmassenergebnis e = molcalc::molmasseBerechnen(formel);
+void meldeHinweis(std::string_view formel, std::int64_t zeile) {
+    meldung("tarvik-rechner: " + (zeile ? "Zeile " + std::to_string(zeile) + ": " : std::string()) +
+            fensterHinweis(core::fensterAbweichung(formel), kurzZitat(formel, ZitatLaenge),
+                           kurzZitat(core::normalformel(formel), ZitatLaenge)) +
+            "\n");
+}
+
+bool appendResult(std::string& out, std::string_view formel, std::int64_t zeile) {
+    const molcalc::Molmassenergebnis e = molcalc::molmasseLesen(formel);
     molcalc::appendErgebnisText(out, e);
     out += '\n';
-    if (hinweis)
-        meldung("tarvik-rechner: " + (zeile ? "Zeile " + std::to_string(zeile) + ": " : std::string()) +
-                core::fensterHinweis(original, kurzZitat(original, ZitatLaenge), kurzZitat(formel, ZitatLaenge)) + "\n");
+    if (e.erweiterteZeichen) meldeHinweis(formel, zeile);
     return !e.fehler && std::isfinite(e.wert);
 }
 
@@ -63,19 +66,13 @@ void meldeLesefehler(const core::FormelFehler& fehler, std::string_view formel, 
 
 // The window's reading.
 int molmasse(const Aufruf& aufruf) {
-    if (aufruf.positionen.empty()) {
-        std::string formel;
+    if (aufruf.positionen.empty())
         return jedeFormelzeile([&](std::string& out, std::string_view zeile, std::int64_t nummer) {
-            formel.assign(zeile);
-            return appendResult(out, formel, nummer);
+            return appendResult(out, zeile, nummer);
         });
-    }
     std::string out;
     bool allAccepted = true;
-    for (const std::string& a : aufruf.positionen) {
-        std::string formel = a;
-        allAccepted &= appendResult(out, formel, 0);
-    }
+    for (const std::string& a : aufruf.positionen) allAccepted &= appendResult(out, a, 0);
     schreibe(out);
     return allAccepted ? 0 : 1;
 }

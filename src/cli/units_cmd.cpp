@@ -7,6 +7,7 @@
 
 #include "cli/ausgabe.h"
 #include "cli/commands.h"
+#include "cli/meldungen.h"
 #include "core/molmasse.h"
 #include "core/zahltext.h"
 #include "units/anzeige.h"
@@ -18,18 +19,9 @@ namespace tarvik::cli {
 
 namespace {
 
-// A whole number written with digits only (no sign, at most four digits); anything else gives -1.
-int readIndex(const std::string& text) {
-    if (text.empty() || text.size() > 4 || text[0] < '0' || text[0] > '9') return -1;
-    int value = -1;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return -1;
-    return value;
-}
-
 // The quantity number 1..34 of an argument, or -1.
 int readQuantity(const std::string& text) {
-    const int q = readIndex(text);
+    const int q = core::nummerWert(text);
     if (q < 1 || q > units::QuantityCount) return -1;
     return q;
 }
@@ -104,14 +96,7 @@ bool trenne(const std::string& text, std::string& wert, std::string& einheit) {
     std::size_t i = 0;
     while (i < t.size() && (ziffer(i) || t[i] == '+' || t[i] == '-' || t[i] == '.' || t[i] == ',')) ++i;
     // An exponent only where digits follow: "1eV" is one electronvolt.
-    if (i > 0 && i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
-        if (ziffer(j)) {
-            i = j;
-            while (ziffer(i)) ++i;
-        }
-    }
+    if (i > 0) i += core::exponentLaenge(t, i, false);
     if (i == 0 || i >= t.size()) return false;
     wert = t.substr(0, i);
     einheit = t.substr(i);
@@ -123,7 +108,7 @@ std::optional<units::EinheitenWahl> waehle(const std::string& von, const std::st
     units::EinheitenWahl w = units::waehleEinheiten(von, nach, groesse);
     if (w.fehler == units::NamensFehler::Keiner) return w;
     meldung("tarvik-rechner: " +
-            units::wahlFehlerText(w, kurzZitat(von), nach ? kurzZitat(*nach) : std::string(), groesse) + "\n");
+            wahlFehlerText(w, kurzZitat(von), nach ? kurzZitat(*nach) : std::string(), groesse) + "\n");
     return std::nullopt;
 }
 
@@ -184,7 +169,7 @@ int umrechnen(const Aufruf& aufruf) {
     const int q = readQuantity(args[0]);
     if (q < 0) return falscherAufruf(keineGroesse(args[0]), aufruf.befehl);
     const int n = units::unitCount(q);
-    const int s = readIndex(args[1]);
+    const int s = core::nummerWert(args[1]);
     if (s < 1 || s > n) {
         std::string message = "Einheit \"" + kurzZitat(args[1]) + "\" gibt es bei Größe ";
         appendNumber(message, q);

@@ -47,13 +47,19 @@ std::string_view ohnePolster(std::string_view s) {
     return s;
 }
 
-// Whole symbols by their letters: one- and two-letter ones through an array, the few
-// three-letter placeholders by a short scan.
+// Every look-up of a symbol, built once from the table: the window's rule by the first two
+// characters of the stored symbol (the first entry from -1 upward wins, then the 2016
+// symbols), whole symbols of one or two letters through an array, and the few three-letter
+// placeholders by a short scan.
 struct Symbolverzeichnis {
-    std::array<int16_t, 26 * 27> kurz{};  // [capital][0 = none, 1..26 = small letter]
+    std::array<int16_t, 128 * 128> fenster{};  // [first character][second character or blank]
+    std::array<int16_t, 26 * 27> kurz{};       // [capital][0 = none, 1..26 = small letter]
     std::array<int16_t, AtomeAnzahl> lang{};
     std::size_t langAnzahl = 0;
 
+    static std::size_t fensterSchluessel(std::string_view s) {
+        return static_cast<unsigned char>(s[0]) * 128u + static_cast<unsigned char>(s.size() > 1 ? s[1] : ' ');
+    }
     static std::size_t schluessel(std::string_view s) {
         return static_cast<std::size_t>(s[0] - 'A') * 27 + (s.size() == 2 ? static_cast<std::size_t>(s[1] - 'a' + 1) : 0);
     }
@@ -62,19 +68,22 @@ struct Symbolverzeichnis {
     }
 
     Symbolverzeichnis() {
+        fenster.fill(KeinAtom);
         kurz.fill(KeinAtom);
-        const auto dazu = [&](std::string_view s, int i) {
-            if (kurzesSymbol(s)) {
-                if (kurz[schluessel(s)] == KeinAtom) kurz[schluessel(s)] = static_cast<int16_t>(i);
-            } else if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') {
+        const auto dazu = [&](std::string_view gespeichert, std::string_view ganz, int i) {
+            int16_t& f = fenster[fensterSchluessel(gespeichert)];
+            if (f == KeinAtom) f = static_cast<int16_t>(i);
+            if (kurzesSymbol(ganz)) {
+                if (kurz[schluessel(ganz)] == KeinAtom) kurz[schluessel(ganz)] = static_cast<int16_t>(i);
+            } else if (!ganz.empty() && ganz[0] >= 'A' && ganz[0] <= 'Z') {
                 lang[langAnzahl++] = static_cast<int16_t>(i);
             }
         };
-        for (int i = AtomeUntergrenze; i <= AtomeObergrenze; ++i) dazu(ohnePolster(atom(i).Symbol), i);
-        for (const NeuesSymbol& n : Symbole2016) dazu(n.symbol, n.index);
+        for (int i = AtomeUntergrenze; i <= AtomeObergrenze; ++i) dazu(atom(i).Symbol, ohnePolster(atom(i).Symbol), i);
+        for (const NeuesSymbol& n : Symbole2016) dazu(n.symbol, n.symbol, n.index);
     }
 
-    int16_t suche(std::string_view s) const {
+    int16_t ganzesSymbol(std::string_view s) const {
         if (kurzesSymbol(s)) return kurz[schluessel(s)];
         for (std::size_t j = 0; j < langAnzahl; ++j)
             if (ohnePolster(atom(lang[j]).Symbol) == s) return lang[j];
@@ -91,19 +100,14 @@ const Symbolverzeichnis& verzeichnis() {
 
 int FuSucheAtom(std::string_view symbol) {
     if (symbol.empty() || symbol.size() > 2) return KeinAtom;
-    const char key[2] = {symbol[0], symbol.size() == 2 ? symbol[1] : ' '};
-    for (int i = AtomeUntergrenze; i <= AtomeObergrenze; ++i) {
-        const std::string_view s = atom(i).Symbol;
-        if (s[0] == key[0] && s[1] == key[1]) return i;
-    }
-    for (const NeuesSymbol& n : Symbole2016)
-        if (n.symbol == symbol) return n.index;
-    return KeinAtom;
+    if (static_cast<unsigned char>(symbol[0]) >= 128 || (symbol.size() == 2 && static_cast<unsigned char>(symbol[1]) >= 128))
+        return KeinAtom;
+    return verzeichnis().fenster[Symbolverzeichnis::fensterSchluessel(symbol)];
 }
 
 int16_t elementIndex(std::string_view symbol) {
     if (symbol.empty()) return KeinAtom;
-    return verzeichnis().suche(symbol);
+    return verzeichnis().ganzesSymbol(symbol);
 }
 
 std::string_view elementSymbol(int16_t i) {

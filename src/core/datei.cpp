@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/utf8.h"
 #include "core/zitat.h"
 
 namespace tarvik::core {
@@ -24,47 +25,21 @@ constexpr char32_t Cp1252High[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Decodes one UTF-8 character at text[i]; an invalid byte stands for itself as Latin-1.
+// Decodes one character at text[i] for the conversion to Windows-1252: a malformed sequence of
+// three or four bytes is one character without a code there, any other malformed byte stands
+// for itself as Latin-1.
 char32_t decodeUtf8(std::string_view text, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    auto cont = [&](std::size_t k) {
-        return i + k < text.size() && (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-    };
-    auto bits = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[i + k]) & 0x3F); };
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    if ((b0 & 0xE0) == 0xC0 && b0 >= 0xC2 && cont(1)) {
-        const char32_t c = (static_cast<char32_t>(b0 & 0x1F) << 6) | bits(1);
-        i += 2;
+    char32_t c = 0;
+    if (const std::size_t len = utf8Zeichen(text, i, c)) {
+        i += len;
         return c;
     }
-    if ((b0 & 0xF0) == 0xE0 && cont(1) && cont(2)) {
-        const char32_t c = (static_cast<char32_t>(b0 & 0x0F) << 12) | (bits(1) << 6) | bits(2);
-        i += 3;
-        if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) return c;
+    const std::size_t folge = utf8Folge(text, i);
+    if (static_cast<unsigned char>(text[i]) >= 0xE0 && folge > 1) {
+        i += folge;
         return 0xFFFD;
     }
-    if ((b0 & 0xF8) == 0xF0 && cont(1) && cont(2) && cont(3)) {
-        i += 4;
-        return 0xFFFD;  // beyond the Basic Multilingual Plane: never a Windows-1252 character
-    }
-    ++i;
-    return b0;
+    return static_cast<unsigned char>(text[i++]);
 }
 
 std::string describeErrno(int err, const std::string& path) {
@@ -113,6 +88,20 @@ std::string zufallsName() {
         s += hex[c & 0xF];
     }
     return s;
+}
+
+// A new file for writing, of a fresh name "." + name + "." + random + ".tmp~" in `ordner` (empty
+// or with its final separator), created only where nothing of that name exists: never an old
+// temporary file, a planted link or a FIFO, and never the file of another copy. The descriptor,
+// or -1 with errno; its path in `temp`.
+int neueTemporaereDatei(const std::string& ordner, const std::string& name, std::string& temp) {
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        temp = ordner + "." + name + "." + zufallsName() + ".tmp~";
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    return fd;
 }
 
 bool schreibeAlles(int fd, std::string_view bytes) {
@@ -191,15 +180,8 @@ std::string writeFileAtomically(const std::string& path, std::string_view bytes)
     const std::size_t cut = path.find_last_of(pathSeparator());
     const std::string ordner = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
     const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-    // A fresh name each time, created only if nothing of that name exists: never an old
-    // temporary file, a planted link or a FIFO, and never the file of another copy.
     std::string temp;
-    int fd = -1;
-    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
-        temp = ordner + "." + name + "." + zufallsName() + ".tmp~";
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
-    }
+    const int fd = neueTemporaereDatei(ordner, name, temp);
     if (fd < 0) return describeErrno(errno, path);
 
     auto aufgeben = [&](int err) {
@@ -234,6 +216,15 @@ std::string writeFileAtomically(const std::string& path, std::string_view bytes)
         ::close(dir);
     }
     return {};
+}
+
+bool ordnerBeschreibbar(const std::string& folder) {
+    std::string temp;
+    const int fd = neueTemporaereDatei(folder + pathSeparator(), "tarvik-probe", temp);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return true;
 }
 
 std::optional<std::string> readWholeFile(const std::string& path, std::string& error, std::size_t maxBytes) {

@@ -23,6 +23,11 @@ std::string fromWindows1252(std::string_view bytes);
 // stays untouched when anything fails. A target that is a folder, FIFO or device is refused.
 std::string writeFileAtomically(const std::string& path, std::string_view bytes);
 
+// Whether a new file can be made in `folder` (a path without its final separator): creates and
+// removes one there as the safe writer makes its temporary files. Only a real attempt answers
+// for every reason a write may fail (network file systems, security modules, immutable folders).
+bool ordnerBeschreibbar(const std::string& folder);
+
 // The largest file readWholeFile takes unless told otherwise (no file of the program is near it).
 inline constexpr std::size_t MaxDateiGroesse = std::size_t{64} << 20;
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/atome.h"
+#include "core/utf8.h"
 #include "core/zahltext.h"
 
 namespace tarvik::core {
@@ -25,16 +26,6 @@ std::size_t separatorLength(const unsigned char* p, const unsigned char* end) {
     if (*p == 0xC2 && end - p >= 2 && p[1] == 0xB7) return 2;
     if (*p == 0xE2 && end - p >= 3 && p[1] == 0x80 && p[2] == 0xA2) return 3;
     return 0;
-}
-
-// Length of the character at p for a message: a whole valid UTF-8 sequence, else one byte.
-std::size_t characterLength(const unsigned char* p, const unsigned char* end) {
-    const unsigned char c = *p;
-    const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (static_cast<std::size_t>(end - p) < len) return 1;
-    for (std::size_t k = 1; k < len; ++k)
-        if ((p[k] & 0xC0) != 0x80) return 1;
-    return len;
 }
 
 // summe += menge * faktor unless that passes `grenze`; no intermediate overflows.
@@ -218,7 +209,7 @@ bool FormelLeser::lies(std::string_view formel) {
                                     (teilLeer && !teilHatFaktor && !ersterTeil);
             return lehneAb(zahlStelle ? Lesefehler::ZahlErwartet : Lesefehler::Kleinbuchstabe, pos, 1);
         }
-        return lehneAb(Lesefehler::UnerwartetesZeichen, pos, characterLength(p, ende));
+        return lehneAb(Lesefehler::UnerwartetesZeichen, pos, utf8Folge(formel, pos));
     }
     if (tiefe > 0) return lehneAb(Lesefehler::KlammerNichtGeschlossen, offen[static_cast<std::size_t>(tiefe - 1)].position, 1);
     if (teilLeer && ersterTeil && !teilHatFaktor) return lehneAb(Lesefehler::Leer, 0, 0);
@@ -265,10 +256,7 @@ bool FormelLeser::summiere() {
 }
 
 std::size_t zeichenNummer(std::string_view formel, std::size_t position) {
-    std::size_t n = 1;
-    for (std::size_t i = 0; i < position && i < formel.size(); ++i)
-        if ((static_cast<unsigned char>(formel[i]) & 0xC0) != 0x80) ++n;
-    return n;
+    return 1 + zeichenZahl(formel.substr(0, position < formel.size() ? position : formel.size()));
 }
 
 std::string lesefehlerText(const FormelFehler& f, std::string_view formel, std::string_view zitat) {
@@ -324,25 +312,16 @@ bool hatErweiterteZeichen(std::string_view formel) {
     return false;
 }
 
-std::string fensterHinweis(std::string_view formel, std::string_view zitat, std::string_view zitatGelesen) {
-    bool klammern = false;
-    bool punkte = false;
-    std::string_view zeichen;  // the first hydrate sign
+Fensterabweichung fensterAbweichung(std::string_view formel) {
+    Fensterabweichung a;
     for (std::size_t i = 0; i < formel.size(); ++i) {
         const auto* p = reinterpret_cast<const unsigned char*>(formel.data()) + i;
-        if (isOpening(*p) || isClosing(*p)) klammern = true;
-        else if (*p == '.') punkte = true;
-        else if (const std::size_t t = separatorLength(p, p + (formel.size() - i)); t && zeichen.empty())
-            zeichen = formel.substr(i, t);
+        if (isOpening(*p) || isClosing(*p)) a.klammern = true;
+        else if (*p == '.') a.punkte = true;
+        else if (const std::size_t t = separatorLength(p, p + (formel.size() - i)); t && a.hydratzeichen.empty())
+            a.hydratzeichen = formel.substr(i, t);
     }
-    std::string was;
-    const auto dazu = [&](const std::string& teil) { was += (was.empty() ? "" : "; ") + teil; };
-    if (klammern) dazu("Klammern kennt es nicht");
-    if (!zeichen.empty()) dazu("\"" + std::string(zeichen) + "\" kennt es nicht als Hydratzeichen");
-    if (punkte) dazu("Punkte lässt es weg (gelesen als \"" + std::string(zitatGelesen) + "\")");
-    if (was.empty()) return {};
-    return "Hinweis: \"" + std::string(zitat) + "\" wird wie im Fenster gelesen: " + was +
-           ". Klammern und Hydrate liest \"molmasse --erweitert\".";
+    return a;
 }
 
 }  // namespace tarvik::core

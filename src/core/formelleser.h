@@ -119,9 +119,13 @@ std::string lesefehlerText(const FormelFehler& fehler, std::string_view formel, 
 // the windows' reading refuses or drops, where the extended reading may mean something else.
 bool hatErweiterteZeichen(std::string_view formel);
 
-// The hint for such a formula read the windows' way: what became of its brackets, points and
-// hydrate signs there, naming "molmasse --erweitert". `zitat` is the formula and `zitatGelesen`
-// the text the window read (FuMolmasse's normalised formula), both shortened and escaped.
-std::string fensterHinweis(std::string_view formel, std::string_view zitat, std::string_view zitatGelesen);
+// What the windows' reading makes of such characters in `formel`: it refuses brackets and
+// hydrate signs and drops points. Nothing set for a formula without them.
+struct Fensterabweichung {
+    bool klammern = false;           // "(", ")", "[", "]", "{" or "}"
+    std::string_view hydratzeichen;  // the first "·", "•" or "*" (a piece of `formel`)
+    bool punkte = false;             // "."
+};
+Fensterabweichung fensterAbweichung(std::string_view formel);
 
 }  // namespace tarvik::core

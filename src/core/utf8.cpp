@@ -1,4 +1,5 @@
-// The one UTF-8 decoder for outside text (RFC 3629: shortest forms only, no surrogates).
+// The one UTF-8 decoder for outside text (RFC 3629: shortest forms only, no surrogates), and
+// the counting and encoding every other place uses.
 #include "core/utf8.h"
 
 namespace tarvik::core {
@@ -37,6 +38,40 @@ std::size_t utf8Zeichen(std::string_view text, std::size_t i, char32_t& zeichen)
     if (c < kleinster || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
     zeichen = c;
     return len;
+}
+
+std::size_t utf8Folge(std::string_view text, std::size_t i) {
+    if (i >= text.size()) return 1;
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    if (text.size() - i < len) return 1;
+    for (std::size_t k = 1; k < len; ++k)
+        if (!istFolgebyte(text[i + k])) return 1;
+    return len;
+}
+
+std::size_t zeichenZahl(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text) n += !istFolgebyte(c);
+    return n;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 }  // namespace tarvik::core

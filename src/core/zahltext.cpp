@@ -102,6 +102,47 @@ double leadingNumberValue(std::string_view text) {
     return parseLeadingNumber(compact.data(), compact.data() + compact.size());
 }
 
+std::size_t exponentLaenge(std::string_view text, std::size_t i, bool dExponent) {
+    if (i >= text.size()) return 0;
+    const char e = text[i];
+    if (!(e == 'E' || e == 'e' || (dExponent && (e == 'D' || e == 'd')))) return 0;
+    std::size_t k = i + 1;
+    if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
+    const std::size_t ziffern = k;
+    while (k < text.size() && isDigit(text[k])) ++k;
+    return k == ziffern ? 0 : k - i;
+}
+
+bool istZahlForm(std::string_view t, bool komma, bool dExponent) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t ziffern = 0;
+    for (bool trenner = false; i < t.size(); ++i) {
+        if (isDigit(t[i])) ++ziffern;
+        else if (!trenner && (t[i] == '.' || (komma && t[i] == ','))) trenner = true;
+        else break;
+    }
+    if (ziffern == 0) return false;
+    if (i < t.size()) {
+        const std::size_t e = exponentLaenge(t, i, dExponent);
+        if (e == 0) return false;
+        i += e;
+    }
+    return i == t.size();
+}
+
+std::optional<int> ganzeZahl(std::string_view text) {
+    int wert = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return wert;
+}
+
+int nummerWert(std::string_view text) {
+    if (text.empty() || text.size() > 4 || !isDigit(text[0])) return -1;
+    return ganzeZahl(text).value_or(-1);
+}
+
 std::optional<double> strictNumberValue(std::string_view text) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     std::size_t a = 0;
@@ -109,30 +150,9 @@ std::optional<double> strictNumberValue(std::string_view text) {
     while (a < e && blank(text[a])) ++a;
     while (e > a && blank(text[e - 1])) --e;
     const std::string_view t = text.substr(a, e - a);
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t ziffern = 0;
-    std::size_t komma = std::string_view::npos;
-    for (bool punkt = false; i < t.size(); ++i) {
-        if (isDigit(t[i])) {
-            ++ziffern;
-        } else if ((t[i] == '.' || t[i] == ',') && !punkt) {
-            punkt = true;
-            if (t[i] == ',') komma = i;
-        } else {
-            break;
-        }
-    }
-    if (ziffern == 0) return std::nullopt;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        const std::size_t exponentAnfang = i;
-        while (i < t.size() && isDigit(t[i])) ++i;
-        if (i == exponentAnfang) return std::nullopt;
-    }
-    if (i != t.size()) return std::nullopt;
+    if (!istZahlForm(t, true, false)) return std::nullopt;
     // The shape is that of the leading-number form, so that reader gives the value.
+    const std::size_t komma = t.find(',');
     if (komma == std::string_view::npos) return parseLeadingNumber(t.data(), t.data() + t.size());
     std::string mitPunkt(t);
     mitPunkt[komma] = '.';

@@ -24,6 +24,21 @@ double leadingNumberValue(std::string_view text);
 // range give +-infinity, magnitudes below it 0.
 std::optional<double> strictNumberValue(std::string_view text);
 
+// The shape of a number written out whole, as the strict reader and the session file take it:
+// an optional sign, digits with at most one decimal separator ("." and, with `komma`, ","), at
+// least one digit, then optionally an exponent. True when all of `text` has that shape.
+bool istZahlForm(std::string_view text, bool komma, bool dExponent);
+// The bytes of the exponent at text[i]: "E" or "e" (with `dExponent` also "D" or "d"), an
+// optional sign and at least one digit; 0 where none stands there.
+std::size_t exponentLaenge(std::string_view text, std::size_t i, bool dExponent);
+
+// A whole number as a count or mode is written: an optional "-" and digits, nothing else,
+// within the range of int. Nothing for anything else.
+std::optional<int> ganzeZahl(std::string_view text);
+// The number of a quantity or unit as a person writes it: one to four digits and nothing else
+// (no sign, no blanks). -1 for anything else.
+int nummerWert(std::string_view text);
+
 // Rounds a 64-bit value to the nearest 32-bit float. Values beyond the 32-bit range become
 // +-infinity (spelled out, so the conversion is defined behaviour everywhere).
 float toSingle(double value);

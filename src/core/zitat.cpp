@@ -14,8 +14,6 @@ void hexEscape(std::string& out, unsigned char c) {
     out += hex[c & 0xF];
 }
 
-bool istSteuerzeichen(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-
 // Appends text[i..] escaped until `max` bytes of it are used; returns the bytes used.
 std::size_t escaped(std::string& out, std::string_view text, std::size_t max, bool ganzeMeldung) {
     std::size_t i = 0;

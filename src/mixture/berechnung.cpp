@@ -13,18 +13,14 @@ namespace {
 
 constexpr float MinSumme = 1e-6f;
 
-platform::Message stopp(std::string text) {
-    return {platform::Icon::Critical, AusfuehrungNichtMoeglich, std::move(text)};
-}
-
 platform::Message summeZuKlein(const char* was) {
-    return stopp(std::string("Die Anteile lassen sich nicht berechnen:\r\n") + was +
-                 " ist kleiner als 1E-06.");
+    return platform::verweigert(std::string("Die Anteile lassen sich nicht berechnen:\r\n") + was +
+                                " ist kleiner als 1E-06.");
 }
 
 platform::Message rezepturUnmoeglich(const std::string& was) {
-    return stopp("Die Rezeptur lässt sich nicht berechnen:\r\n" + was +
-                 " ist null oder nicht endlich.\r\n(Negative Anteile oder Dichten?)");
+    return platform::verweigert("Die Rezeptur lässt sich nicht berechnen:\r\n" + was +
+                                " ist null oder nicht endlich.\r\n(Negative Anteile oder Dichten?)");
 }
 
 bool taugtAlsDivisor(double d) { return d != 0.0 && std::isfinite(d); }
@@ -162,12 +158,12 @@ std::optional<platform::Message> BerechneRezepturAusMolanteilen(const MixtureSta
 }
 
 platform::Message summeZuGrossMeldung(bool prozentModus) {
-    return stopp(prozentModus ? "S U M M E   G R Ö S S E R   A L S   1 0 0 % !"
-                              : "S U M M E   G R Ö S S E R   A L S   1 !");
+    return platform::verweigert(prozentModus ? "S U M M E   G R Ö S S E R   A L S   1 0 0 % !"
+                                             : "S U M M E   G R Ö S S E R   A L S   1 !");
 }
 
 platform::Message molmassenFehlenMeldung() {
-    return stopp("Noch nicht alle Molmassen verfügbar\r\n\r\n(aus Formeln berechnen oder direkte Eingabe)");
+    return platform::verweigert("Noch nicht alle Molmassen verfügbar\r\n\r\n(aus Formeln berechnen oder direkte Eingabe)");
 }
 
 platform::Message dichtenWarnung() {

@@ -45,7 +45,6 @@ std::optional<platform::Message> BerechneRezepturAusMolanteilen(const MixtureSta
                                                                 Werte32& vOut);
 
 // The messages of the calculation.
-inline constexpr const char* AusfuehrungNichtMoeglich = "Ausführung nicht möglich";
 platform::Message summeZuGrossMeldung(bool prozentModus);
 platform::Message molmassenFehlenMeldung();
 platform::Message dichtenWarnung();

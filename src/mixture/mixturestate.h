@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "protocol/mischprotokoll.h"
+
 namespace tarvik::mixture {
 
-inline constexpr int16_t MaxKomponenten = 6;
-
-template <typename T>
-using KompArray = std::array<T, MaxKomponenten + 1>;
+// 6 components at the most; the protocol's tables take them as they stand here.
+using protocol::KompArray;
+using protocol::MaxKomponenten;
 
 struct MixtureState {
     KompArray<std::string> Formel{};

@@ -7,24 +7,11 @@
 namespace tarvik::mixture {
 
 protocol::MischWerte protokollWerte(const MixtureState& s) {
-    protocol::MischWerte w;
-    w.n = kompzahlImBereich(s.Kompzahl);
-    for (int i = 1; i <= w.n; ++i) {
-        protocol::KomponentenWerte& k = w.k[static_cast<std::size_t>(i - 1)];
-        k.Formel = s.Formel[i];
-        k.Molmasse = s.Molmasse[i];
-        k.VorgabeMolanteil = s.VorgabeMolanteil[i];
-        k.Vorgabe = s.Vorgabe[i];
-        k.Massenanteil = s.Massenanteil[i];
-        k.Molanteil = s.Molanteil[i];
-        k.Einwaage = s.Einwaage[i];
-        k.Dichte = s.Dichte[i];
-        k.Teilvolumen = s.Teilvolumen[i];
-    }
-    if (istModus(s.KonzModus)) w.art = modus(s.KonzModus).tabelle;
-    w.ProzentModus = s.ProzentModus;
-    w.Probevolumen = s.Probevolumen;
-    return w;
+    const protocol::TabellenArt art =
+        istModus(s.KonzModus) ? modus(s.KonzModus).tabelle : protocol::TabellenArt::MolZuMasse;
+    return {s.Formel,    s.Molmasse, s.VorgabeMolanteil, s.Vorgabe, s.Massenanteil,
+            s.Molanteil, s.Einwaage, s.Dichte,           s.Teilvolumen,
+            kompzahlImBereich(s.Kompzahl), art, s.ProzentModus, s.Probevolumen};
 }
 
 void SchreibProtFormeln(const MixtureState& s, protocol::ProtocolState& prot) {

@@ -8,7 +8,8 @@
 
 namespace tarvik::mixture {
 
-// The protocol's view of components 1..Kompzahl and the table of the current mode.
+// The protocol's view of components 1..Kompzahl and the table of the current mode; it reads
+// the state's arrays, so `s` must outlive it.
 protocol::MischWerte protokollWerte(const MixtureState& s);
 
 // Appends "Stoff(i) = Formel ;M/ (kg/kmol) = M" for components 1..n.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/utf8.h"
 #include "core/zahltext.h"
 #include "mixture/berechnung.h"
 #include "mixture/modi.h"
@@ -86,7 +87,7 @@ void TextMaske::tippen(Feld feld, int16_t i, std::string_view typed) {
     // The first key replaces the selected text, every further key extends it; each step is
     // a change of the field, as in the window.
     for (std::size_t k = 1; k <= keys.size(); ++k) {
-        const bool zeichenEnde = k == keys.size() || (static_cast<unsigned char>(keys[k]) & 0xC0) != 0x80;
+        const bool zeichenEnde = k == keys.size() || !core::istFolgebyte(keys[k]);
         if (zeichenEnde) setText(feld, i, keys.substr(0, k));
     }
 }

@@ -6,9 +6,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvik::platform {
+
+// Texts of every front end's windows. The title of a refused calculation's message box, shown
+// with the stop icon:
+inline constexpr std::string_view AusfuehrungNichtMoeglich = "Ausführung nicht möglich";
+// Each tool window's close button, which Esc clicks:
+inline constexpr std::string_view CloseCaption = "Schließen <Esc>";
 
 // Message box icons. Critical is the stop sign of refusals and file errors.
 enum class Icon { None, Information, Warning, Critical };
@@ -18,6 +25,11 @@ struct Message {
     std::string title;
     std::string text;  // lines separated by CR LF or LF
 };
+
+// A refusal: the stop icon and the title AusfuehrungNichtMoeglich.
+inline Message verweigert(std::string text) {
+    return {Icon::Critical, std::string(AusfuehrungNichtMoeglich), std::move(text)};
+}
 
 struct FileDialogOptions {
     std::string title;

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "core/datei.h"
+#include "core/utf8.h"
+#include "core/zeilen.h"
 
 namespace tarvik::protocol {
 
@@ -22,7 +24,7 @@ std::string expandTabs(std::string_view line) {
             continue;
         }
         out += c;
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++column;
+        if (!core::istFolgebyte(c)) ++column;
     }
     return out;
 }
@@ -49,14 +51,9 @@ bool needsLandscapeHint(bool rezeptur, int16_t kompzahl) { return !rezeptur && k
 
 std::vector<std::string> printLines(std::string_view text) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(expandTabs(text.substr(start, i - start)));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    lines.push_back(expandTabs(text.substr(start)));
+    core::fuerJedeZeile(text, [&](std::string_view zeile) { lines.push_back(expandTabs(zeile)); });
+    // After the last line end there is one more line, empty.
+    if (text.empty() || text.back() == '\r' || text.back() == '\n') lines.emplace_back();
     return lines;
 }
 
@@ -80,17 +77,11 @@ std::vector<std::vector<std::string>> paginate(std::string_view protText, int co
 std::string withCrLf(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += "\r\n";
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
-    }
+    const std::string_view rest = core::Zeilenteiler().lies(text, [&](std::string_view zeile) {
+        out += zeile;
+        out += "\r\n";
+    });
+    out += rest;
     return out;
 }
 
@@ -122,8 +113,7 @@ platform::Message landscapeHintMessage() {
 }
 
 platform::Message nothingMarkedMessage() {
-    return {platform::Icon::Critical, "Ausführung nicht möglich",
-            "Noch keine Markierung vorgenommen! (Ziehen mit der Maus)"};
+    return platform::verweigert("Noch keine Markierung vorgenommen! (Ziehen mit der Maus)");
 }
 
 platform::Message copiedMessage() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/utf8.h"
 #include "core/zahltext.h"
 #include "protocol/protokoll.h"
 
@@ -10,15 +11,9 @@ namespace tarvik::protocol {
 
 namespace {
 
-// Number of UTF-8 characters in `text`: every byte that is not a continuation byte.
-std::size_t zeichenZahl(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 std::string zahl(float v) { return core::blankSignedText(v); }
 
-using Spalten = std::array<std::string, MaxTabellenKomponenten>;
+using Spalten = KompArray<std::string>;
 
 // The seven cell rows of one table, each filled for components 1..n.
 struct Zellen {
@@ -27,22 +22,21 @@ struct Zellen {
 
 Zellen fuelleZellen(const MischWerte& w) {
     Zellen z;
-    for (int i = 0; i < w.n; ++i) {
-        const KomponentenWerte& k = w.k[static_cast<std::size_t>(i)];
-        z.VorgabeMolanteil[i] = Zelle(zahl(core::toSingle(k.VorgabeMolanteil)));
-        z.Vorgabe[i] = Zelle(zahl(core::toSingle(k.Vorgabe)));
-        z.Massenanteil[i] = Zelle(zahl(k.Massenanteil));
-        z.Molanteil[i] = Zelle(zahl(k.Molanteil));
-        z.Einwaage[i] = Zelle(zahl(k.Einwaage));
-        z.Dichte[i] = Zelle(zahl(core::toSingle(static_cast<double>(k.Dichte) * 1000.0)));
-        z.Volumen[i] = Zelle(zahl(k.Teilvolumen));
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(w.n); ++i) {
+        z.VorgabeMolanteil[i] = Zelle(zahl(core::toSingle(w.VorgabeMolanteil[i])));
+        z.Vorgabe[i] = Zelle(zahl(core::toSingle(w.Vorgabe[i])));
+        z.Massenanteil[i] = Zelle(zahl(w.Massenanteil[i]));
+        z.Molanteil[i] = Zelle(zahl(w.Molanteil[i]));
+        z.Einwaage[i] = Zelle(zahl(w.Einwaage[i]));
+        z.Dichte[i] = Zelle(zahl(core::toSingle(static_cast<double>(w.Dichte[i]) * 1000.0)));
+        z.Volumen[i] = Zelle(zahl(w.Teilvolumen[i]));
     }
     return z;
 }
 
 void zeile(std::string& out, std::string_view label, const Spalten& zellen, int n) {
     out += label;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 1; i <= n; ++i) {
         out += '|';
         out += zellen[i];
     }
@@ -54,7 +48,7 @@ std::string Zelle(std::string_view text) {
     std::string z;
     std::size_t zeichen = 0;
     for (std::size_t p = 0; p < text.size(); ++p) {
-        const bool neuesZeichen = (static_cast<unsigned char>(text[p]) & 0xC0) != 0x80;
+        const bool neuesZeichen = !core::istFolgebyte(text[p]);
         if (neuesZeichen && ++zeichen > ZellenBreite) break;
         z += text[p];
     }
@@ -66,16 +60,15 @@ void formelZeilen(const MischWerte& w, ProtocolState& prot) {
     std::string& p = prot.ProtText;
     p += prot.NeueZeile;
     std::size_t L = 0;
-    for (int i = 0; i < w.n; ++i) L = std::max(L, zeichenZahl(w.k[static_cast<std::size_t>(i)].Formel));
-    for (int i = 0; i < w.n; ++i) {
-        const KomponentenWerte& k = w.k[static_cast<std::size_t>(i)];
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(w.n); ++i) L = std::max(L, core::zeichenZahl(w.Formel[i]));
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(w.n); ++i) {
         p += "Stoff(";
-        p += std::to_string(i + 1);
+        p += std::to_string(i);
         p += ") = ";
-        p += k.Formel;
-        p.append(L - zeichenZahl(k.Formel), ' ');
+        p += w.Formel[i];
+        p.append(L - core::zeichenZahl(w.Formel[i]), ' ');
         p += " ;M/ (kg/kmol) = ";
-        core::appendBlankSignedText(p, k.Molmasse);
+        core::appendBlankSignedText(p, w.Molmasse[i]);
         p += prot.NeueZeile;
     }
 }
@@ -109,8 +102,8 @@ void ergebnisTabelle(const MischWerte& w, ProtocolState& prot, bool& KopfNeu) {
     const char* stoffmenge = w.ProzentModus ? "Stoffmenge (%)  " : "Stoffm.-anteil  ";
     const char* massenanteil = w.ProzentModus ? "Massenanteil (%)" : "Massenanteil    ";
     if (w.art == TabellenArt::Rezeptur) {
-        for (int i = 0; i < n; ++i) {
-            p += "Stoff(" + std::to_string(i + 1) + ") ";
+        for (std::size_t i = 1; i <= static_cast<std::size_t>(n); ++i) {
+            p += "Stoff(" + std::to_string(i) + ") ";
             p += '|' + z.Massenanteil[i] + '|' + z.Molanteil[i] + '|' + z.Dichte[i] + '|' + z.Einwaage[i] + '|' +
                  z.Volumen[i];
             p += nz;

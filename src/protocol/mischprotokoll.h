@@ -14,32 +14,33 @@ namespace tarvik::protocol {
 
 // Width of one table cell in characters.
 inline constexpr std::size_t ZellenBreite = 13;
-inline constexpr int MaxTabellenKomponenten = 6;
+
+// The most components a mixture has: the calculator's state and these tables share it.
+inline constexpr int16_t MaxKomponenten = 6;
+// One value per component, indexed 1..MaxKomponenten (element 0 unused), as the state keeps them.
+template <typename T>
+using KompArray = std::array<T, MaxKomponenten + 1>;
 
 // A cell: `text` padded with blanks on the right to 13 characters, or cut after the 13th.
 // Characters, not bytes, are counted (UTF-8), so " Überlauf" lines up as well.
 std::string Zelle(std::string_view text);
 
-// One component's values: the given values in 64 bits, the results in 32, the density in
-// g/cm^3 (the table shows kg/m^3).
-struct KomponentenWerte {
-    std::string_view Formel;
-    float Molmasse = 0;
-    double VorgabeMolanteil = 0;
-    double Vorgabe = 0;
-    float Massenanteil = 0;
-    float Molanteil = 0;
-    float Einwaage = 0;
-    float Dichte = 0;
-    float Teilvolumen = 0;
-};
-
 // Which result rows a table has.
 enum class TabellenArt : int8_t { MolZuMasse, MasseZuMol, Einwaage, Rezeptur };
 
+// The mixture as a table shows it, read from the calculator's own arrays (components 1..n):
+// the given values in 64 bits, the results in 32, the density in g/cm^3 (the table shows kg/m^3).
 struct MischWerte {
-    std::array<KomponentenWerte, MaxTabellenKomponenten> k{};  // components 1..n at 0..n-1
-    int n = 2;
+    const KompArray<std::string>& Formel;
+    const KompArray<float>& Molmasse;
+    const KompArray<double>& VorgabeMolanteil;
+    const KompArray<double>& Vorgabe;
+    const KompArray<float>& Massenanteil;
+    const KompArray<float>& Molanteil;
+    const KompArray<float>& Einwaage;
+    const KompArray<float>& Dichte;
+    const KompArray<float>& Teilvolumen;
+    int n = 2;  // 2..MaxKomponenten
     TabellenArt art = TabellenArt::MolZuMasse;
     bool ProzentModus = true;
     double Probevolumen = 100.0;  // cm^3, in the header of recipe tables

@@ -1,9 +1,6 @@
 // The start-up sequence of the main window, on plain state.
 #include "shell/programstate.h"
 
-#include <cstdlib>
-#include <unistd.h>
-
 #include "core/datei.h"
 #include "protocol/protokoll.h"
 
@@ -11,19 +8,8 @@ namespace tarvik::shell {
 
 namespace {
 
-// Creates and removes a probe file: only a real attempt answers for every reason a write may
-// fail (network file systems, security modules, immutable folders), where access() guesses.
-bool folderIsWritable(const std::string& folder) {
-    std::string probe = folder + core::pathSeparator() + ".tarvik-probe-XXXXXX";
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0) return false;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return true;
-}
-
 std::string lastSessionFolder(const std::string& programmOrdner, bool installiert, platform::Platform& platform) {
-    if (!installiert && folderIsWritable(programmOrdner)) return programmOrdner;
+    if (!installiert && core::ordnerBeschreibbar(programmOrdner)) return programmOrdner;
     const std::string userFolder = platform.userDataFolder();
     // Without a folder of the user's the exit reports the failed save, as it always did.
     return userFolder.empty() ? programmOrdner : userFolder;

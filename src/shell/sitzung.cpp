@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/datei.h"
+#include "core/utf8.h"
+#include "core/zeilen.h"
 #include "core/zahltext.h"
 #include "core/zitat.h"
 #include "mixture/modi.h"
@@ -42,26 +44,9 @@ std::string textFeld(const std::string& text) {
 // Reads fields one after the other: a field ends at a comma or at the end of its line.
 class FeldLeser {
 public:
-    // Lines end at CR LF, LF or a lone CR.
-    explicit FeldLeser(std::string_view raw) {
-        text_.reserve(raw.size());
-        for (std::size_t i = 0; i < raw.size(); ++i) {
-            if (raw[i] == '\r') {
-                text_ += '\n';
-                if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
-            } else {
-                text_ += raw[i];
-            }
-        }
-        const std::string_view text = text_;
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            const bool last = end == std::string_view::npos;
-            if (last) end = text.size();
-            lines_.push_back(text.substr(start, end - start));
-            start = end + 1;
-        }
+    // Lines end at CR LF, LF or a lone CR; `text` must outlive the reader.
+    explicit FeldLeser(std::string_view text) {
+        core::fuerJedeZeile(text, [&](std::string_view zeile) { lines_.push_back(zeile); });
     }
 
     bool zeileUeberspringen() {
@@ -123,42 +108,20 @@ private:
         }
     }
 
-    std::string text_;
     std::vector<std::string_view> lines_;
     std::size_t line_ = 0;
     std::size_t col_ = 0;
 };
 
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
-
-// A number as the file writes it: sign, digits, point, digits, exponent.
-bool istZahl(std::string_view t) {
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < t.size() && istZiffer(t[i])) ++i, ++digits;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && istZiffer(t[i])) ++i, ++digits;
-    }
-    if (digits == 0) return false;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        std::size_t expDigits = 0;
-        while (i < t.size() && istZiffer(t[i])) ++i, ++expDigits;
-        if (expDigits == 0) return false;
-    }
-    return i == t.size();
-}
-
 // C0 controls, DEL and the C1 controls (U+0080..U+009F, which the five unassigned
 // Windows-1252 codes become).
+// Windows-1252 codes, which the file's text comes from, always make well-formed UTF-8.
 bool hatSteuerzeichen(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F) return true;
-        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) return true;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t len = core::utf8Zeichen(text, i, c);
+        if (len > 0 && core::istSteuerzeichen(c)) return true;
+        i += len > 0 ? len : 1;
     }
     return false;
 }
@@ -177,9 +140,7 @@ public:
         const int zeile = leser_.zeile();
         out = leser_.text();
         // Characters, not UTF-8 bytes: each came from one byte of the file.
-        std::size_t zeichen = 0;
-        for (char c : out) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        if (zeichen > MaxTextLaenge)
+        if (core::zeichenZahl(out) > MaxTextLaenge)
             return fail(zeile, "Zeile " + std::to_string(zeile) + ": " + was + " ist länger als " +
                                    std::to_string(MaxTextLaenge) + " Zeichen.");
         // No field of a window can hold a control character; one in the file would reach the
@@ -198,7 +159,7 @@ public:
             out = 0.0;
             return true;
         }
-        if (!istZahl(t)) return fail(zeile, "Zeile " + std::to_string(zeile) + ": \u201E" + core::kurzZitat(t) + "\u201C ist keine Zahl (erwartet: " + was + ").");
+        if (!core::istZahlForm(t, false, true)) return fail(zeile, "Zeile " + std::to_string(zeile) + ": \u201E" + core::kurzZitat(t) + "\u201C ist keine Zahl (erwartet: " + was + ").");
         out = core::leadingNumberValue(t);
         return true;
     }
@@ -305,21 +266,17 @@ bool grenzenEingehalten(std::string_view bytes, LeseFehler& fehler) {
                          " Bytes und damit keine Sitzungsdatei."};
         return false;
     }
-    int zeile = 1;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= bytes.size(); ++i) {
-        const bool ende = i == bytes.size() || bytes[i] == '\n' || bytes[i] == '\r';
-        if (!ende) continue;
-        if (i - start > MaxZeilenLaenge) {
-            fehler = {zeile, "Zeile " + std::to_string(zeile) + " ist länger als " +
-                                 std::to_string(MaxZeilenLaenge) + " Zeichen und damit keine Zeile einer Sitzungsdatei."};
-            return false;
-        }
-        if (i < bytes.size() && bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    int zeile = 0;
+    bool gut = true;
+    core::fuerJedeZeile(bytes, [&](std::string_view z) {
         ++zeile;
-        start = i + 1;
-    }
-    return true;
+        if (gut && z.size() > MaxZeilenLaenge) {
+            fehler = {zeile, "Zeile " + std::to_string(zeile) + " ist länger als " + std::to_string(MaxZeilenLaenge) +
+                                 " Zeichen und damit keine Zeile einer Sitzungsdatei."};
+            gut = false;
+        }
+    });
+    return gut;
 }
 
 }  // namespace
@@ -374,7 +331,7 @@ void uebernimmSitzung(const Sitzung& s, ProgramState& state) {
 bool SaveProject(ProgramState& state, platform::Platform& platform, const std::string& fil) {
     std::string error;
     if (state.mixture.Kompzahl < 1 || state.mixture.Kompzahl > mixture::MaxKomponenten) {
-        error = "Mehr als 6 Komponenten können nicht gespeichert werden.";
+        error = "Mehr als " + std::to_string(mixture::MaxKomponenten) + " Komponenten können nicht gespeichert werden.";
     } else {
         error = core::writeFileAtomically(fil, core::toWindows1252(sitzungText(state, platform.today())));
     }

@@ -11,7 +11,6 @@ inline constexpr std::string_view FrmunitsCaption = " Einheitenumrechnung ";
 inline constexpr std::string_view HintText =
     "Klicken auf die umzurechnende Einheit oder <Alt><Pfeiltasten> verwenden";
 inline constexpr std::string_view InputCaption = "Vorgabewert";
-inline constexpr std::string_view CloseCaption = "Schließen <Esc>";
 inline constexpr std::string_view ConvertCaption = "Umrechnen <Enter>";
 // What the input field and every result field show before a conversion.
 inline constexpr std::string_view ZeroText = " 0";

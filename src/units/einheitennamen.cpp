@@ -3,10 +3,10 @@
 #include "units/einheitennamen.h"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_set>
 
 #include "core/utf8.h"
+#include "core/zahltext.h"
 
 namespace tarvik::units {
 
@@ -259,15 +259,6 @@ bool passt(const Eintrag& e, const std::string& n, const std::string& f, bool fa
     return e.text == n || (falten && e.faltbar && e.faltung == f);
 }
 
-// A whole number of at most four digits, or -1.
-int nummer(std::string_view text) {
-    if (text.empty() || text.size() > 4) return -1;
-    int n = -1;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text[0] < '0' || text[0] > '9') return -1;
-    return n;
-}
-
 // The quantities in `maske` that `name` fits in exact case, or at all (also in another case
 // where that is allowed).
 GroessenMaske erreichbar(std::string_view name, const GroessenMaske& maske, bool genau) {
@@ -287,29 +278,14 @@ GroessenMaske nur(int q) {
     return m;
 }
 
-// Whether all units lie in one quantity (then that quantity, else 0).
+}  // namespace
+
 int eineGroesse(const std::vector<EinheitNr>& einheiten) {
     if (einheiten.empty()) return 0;
     for (const EinheitNr& e : einheiten)
         if (e.q != einheiten.front().q) return 0;
     return einheiten.front().q;
 }
-
-void zeile(std::string& out, const EinheitNr& e) {
-    out += "\n  ";
-    out += std::to_string(e.q);
-    out += ' ';
-    out += std::to_string(e.u);
-    out += ": ";
-    out += EinheitName(e.q, e.u);
-}
-
-void liste(std::string& out, const std::vector<EinheitNr>& einheiten, std::size_t hoechstens) {
-    for (std::size_t k = 0; k < einheiten.size() && k < hoechstens; ++k) zeile(out, einheiten[k]);
-    if (einheiten.size() > hoechstens) out += "\n  ...";
-}
-
-}  // namespace
 
 GroessenMaske namensGroessen() {
     GroessenMaske m;
@@ -457,7 +433,7 @@ EinheitenWahl waehleEinheiten(std::string_view von, const std::string* nach, int
     // With a quantity given, a whole number is the unit's number in it.
     auto alsNummer = [&](std::string_view name, bool ziel) -> int {
         if (groesse < 1) return 0;
-        const int u = nummer(normalisiert(name));
+        const int u = core::nummerWert(normalisiert(name));
         if (u < 0) return 0;
         if (u < 1 || u > unitCount(groesse)) {
             w.fehler = NamensFehler::FalscheNummer;
@@ -546,61 +522,6 @@ EinheitenWahl waehleEinheiten(std::string_view von, const std::string* nach, int
         w.nach = cn.front();
     }
     return w;
-}
-
-std::string wahlFehlerText(const EinheitenWahl& wahl, std::string_view zitatVon, std::string_view zitatNach,
-                           int groesse) {
-    const std::string name = "\"" + std::string(wahl.betrifftZiel ? zitatNach : zitatVon) + "\"";
-    std::string out;
-    switch (wahl.fehler) {
-        case NamensFehler::Keiner:
-            break;
-        case NamensFehler::KeineNamen:
-            out = "Größe 34 nimmt keine Einheitennamen; ihre Vergleichstabelle zeigt "
-                  "\"tarvik-rechner umrechnen 34 1 0\".";
-            break;
-        case NamensFehler::FalscheNummer:
-            out = "Einheit " + name + " gibt es bei Größe " + std::to_string(groesse) + " nicht; Einheiten sind 1 bis " +
-                  std::to_string(unitCount(groesse)) + ".";
-            break;
-        case NamensFehler::Unbekannt:
-            out = "Einheit " + name + " gibt es nicht";
-            if (groesse > 0) out += " bei Größe " + std::to_string(groesse);
-            out += ".";
-            if (wahl.andereSchreibweise) {
-                out += "\nEin Kurzzeichen gilt nur in seiner Groß-/Kleinschreibung; in anderer Schreibweise "
-                       "heißen so (Größe Nummer: Einheit):";
-                liste(out, wahl.vorschlaege, 12);
-            } else if (!wahl.vorschlaege.empty()) {
-                out += "\nDiese Einheiten haben Namen, die es enthalten (Größe Nummer: Einheit):";
-                liste(out, wahl.vorschlaege, 12);
-            }
-            out += "\nDie Namen der Einheiten zeigen \"tarvik-rechner einheiten Q\" und "
-                   "\"tarvik-rechner einheiten --suche WORT\".";
-            break;
-        case NamensFehler::Mehrdeutig: {
-            out = "Einheit " + name + " ist mehrdeutig; sie passt zu (Größe Nummer: Einheit):";
-            liste(out, wahl.kandidaten, 30);
-            const int q = eineGroesse(wahl.kandidaten);
-            if (q) {
-                out += "\nWählen Sie einen Namen, der nur zu einer Einheit passt (die Namen zeigt "
-                       "\"tarvik-rechner einheiten " + std::to_string(q) + "\"), oder geben Sie mit --groesse " +
-                       std::to_string(q) + " die Nummer der Einheit statt ihres Namens an.";
-            } else {
-                out += "\nWählen Sie die Größe mit --groesse Q, z. B. --groesse " + std::to_string(wahl.kandidaten.front().q) +
-                       ", oder geben Sie den vollen Namen der Einheit an.";
-            }
-            break;
-        }
-        case NamensFehler::VerschiedeneGroessen:
-            out = "\"" + std::string(zitatVon) + "\" und \"" + std::string(zitatNach) +
-                  "\" gehören zu verschiedenen Größen; umgerechnet wird nur innerhalb einer Größe "
-                  "(Größe Nummer: Einheit):";
-            liste(out, wahl.kandidaten, 12);
-            liste(out, wahl.kandidatenZiel, 12);
-            break;
-    }
-    return out;
 }
 
 }  // namespace tarvik::units

@@ -106,9 +106,7 @@ struct EinheitenWahl {
 // then each name must fit exactly one unit. Both units always share one quantity.
 EinheitenWahl waehleEinheiten(std::string_view von, const std::string* nach, int groesse);
 
-// The German message for a failed choice, several lines without a final line end; `zitatVon`
-// and `zitatNach` are the names as they may be quoted (short, escaped).
-std::string wahlFehlerText(const EinheitenWahl& wahl, std::string_view zitatVon, std::string_view zitatNach,
-                           int groesse);
+// The quantity all `einheiten` lie in; 0 when they lie in several or there are none.
+int eineGroesse(const std::vector<EinheitNr>& einheiten);
 
 }  // namespace tarvik::units

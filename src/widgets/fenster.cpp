@@ -168,6 +168,12 @@ void makeCancelButton(QPushButton* button, QWidget* window) {
     window->installEventFilter(new EscFilter(button, window));
 }
 
+void makeCloseButton(QPushButton* button, QWidget* window) {
+    button->setObjectName(QStringLiteral("cmdClose"));
+    button->setAccessibleName(QString::fromUtf8("Schließen"));
+    makeCancelButton(button, window);
+}
+
 void chooseOnSelection(QComboBox* box) {
     QItemSelectionModel* auswahl = box->view()->selectionModel();
     QObject::connect(auswahl, &QItemSelectionModel::selectionChanged, box, [box, auswahl] {

@@ -44,6 +44,7 @@ QFont courierFont(double points);
 QFont windowFont();
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline QString qsv(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 inline std::string ss(const QString& s) { return s.toStdString(); }
 // A multi-line text of the logic (CR LF) for a Qt text widget (LF).
 QString qsLf(std::string_view s);
@@ -62,6 +63,9 @@ void installFeld(QPlainTextEdit* field, FeldOptionen options);
 // Its accessible description tells a screen-reader user about the key.
 void makeCancelButton(QPushButton* button, QWidget* window);
 inline constexpr const char* EscBeschreibung = "Taste Esc";
+// The window's close button: named cmdClose, "Schließen" to a screen reader, and the cancel
+// button of `window`. Its caption is the window's own (platform::CloseCaption in tool windows).
+void makeCloseButton(QPushButton* button, QWidget* window);
 
 // A screen reader's "Toggle" on an item of the drop-down list selects it without making it the
 // current item, which alone neither keyboard nor mouse can do; the box then takes that item and

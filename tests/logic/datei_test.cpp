@@ -30,6 +30,10 @@ TEST(Windows1252, KnownCharactersAndUnencodable) {
     EXPECT_EQ(fromWindows1252("\x84Zitat\x93"), "\u201EZitat\u201C");
     EXPECT_EQ(toWindows1252("\u03B1-Pinen"), "?-Pinen");
     EXPECT_EQ(toWindows1252(std::string("a\xFF" "b")), "a\xFF" "b");  // a stray byte stands for itself
+    // Malformed sequences of three or four bytes are one unencodable character; any other
+    // malformed byte stands for itself.
+    EXPECT_EQ(toWindows1252("\xE0\x80\x80|\xED\xA0\x80|\xF7\xBF\xBF\xBF|\xF0\x9F\x98\x80"), "?|?|?|?");
+    EXPECT_EQ(toWindows1252("\xC0\x80|\xE2\x82|\x85"), "\xC0?|\xE2?|?");
 }
 
 namespace {
@@ -197,4 +201,15 @@ TEST(ReadWholeFile, RefusesWhatIsNoRegularFileOrTooLargeBeforeReading) {
     }
     std::string error;
     EXPECT_EQ(readWholeFile(dir / "gross", error, 1001).value_or("").size(), 1001u);
+}
+
+// The probe of a folder makes its file as the safe writer does and leaves nothing behind.
+TEST(OrdnerBeschreibbar, TriesAndCleansUp) {
+    TempFolder dir;
+    EXPECT_TRUE(ordnerBeschreibbar(dir.path));
+    EXPECT_TRUE(dir.names().empty());
+    EXPECT_FALSE(ordnerBeschreibbar(dir / "fehlt"));
+    ASSERT_EQ(writeFileAtomically(dir / "datei", "x"), "");
+    EXPECT_FALSE(ordnerBeschreibbar(dir / "datei"));  // a file is no folder
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"datei"});
 }

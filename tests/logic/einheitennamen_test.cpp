@@ -299,46 +299,6 @@ INSTANTIATE_TEST_SUITE_P(Table, Wahl, ::testing::Values(
     WahlCase{"ltnf (longton force)", "N", 0, NamensFehler::Keiner, "10/15 10/1"},
     WahlCase{"", nullptr, 0, NamensFehler::Unbekannt, ""}));
 
-TEST(EinheitenNamen, Messages) {
-    const std::string m = "m";
-    EinheitenWahl w = waehleEinheiten("A", nullptr, 0);
-    EXPECT_EQ(wahlFehlerText(w, "A", "", 0),
-              "Einheit \"A\" ist mehrdeutig; sie passt zu (Größe Nummer: Einheit):\n"
-              "  1 9: A (Angstrom)\n"
-              "  4 1: A (Ampere)\n"
-              "Wählen Sie die Größe mit --groesse Q, z. B. --groesse 1, oder geben Sie den vollen Namen der Einheit an.");
-    const std::string w2 = "W";
-    w = waehleEinheiten("hp", &w2, 0);
-    EXPECT_EQ(wahlFehlerText(w, "hp", "W", 0),
-              "Einheit \"hp\" ist mehrdeutig; sie passt zu (Größe Nummer: Einheit):\n"
-              "  12 7: hp (metric)\n"
-              "  12 8: hp (UK)\n"
-              "Wählen Sie einen Namen, der nur zu einer Einheit passt (die Namen zeigt \"tarvik-rechner einheiten 12\"), "
-              "oder geben Sie mit --groesse 12 die Nummer der Einheit statt ihres Namens an.");
-    w = waehleEinheiten("Meile", &m, 0);
-    EXPECT_EQ(wahlFehlerText(w, "Meile", "m", 0),
-              "Einheit \"Meile\" gibt es nicht.\n"
-              "Diese Einheiten haben Namen, die es enthalten (Größe Nummer: Einheit):\n"
-              "  1 20: geografische Meile\n"
-              "Die Namen der Einheiten zeigen \"tarvik-rechner einheiten Q\" und \"tarvik-rechner einheiten --suche WORT\".");
-    const std::string kg = "kg";
-    w = waehleEinheiten("km", &kg, 0);
-    EXPECT_EQ(wahlFehlerText(w, "km", "kg", 0),
-              "\"km\" und \"kg\" gehören zu verschiedenen Größen; umgerechnet wird nur innerhalb einer Größe "
-              "(Größe Nummer: Einheit):\n  1 2: km\n  2 1: kg");
-    w = waehleEinheiten("qq", &m, 1);
-    EXPECT_EQ(wahlFehlerText(w, "qq", "m", 1),
-              "Einheit \"qq\" gibt es nicht bei Größe 1.\n"
-              "Die Namen der Einheiten zeigen \"tarvik-rechner einheiten Q\" und \"tarvik-rechner einheiten --suche WORT\".");
-    w = waehleEinheiten("m", &m, 34);
-    EXPECT_EQ(wahlFehlerText(w, "m", "m", 34),
-              "Größe 34 nimmt keine Einheitennamen; ihre Vergleichstabelle zeigt \"tarvik-rechner umrechnen 34 1 0\".");
-    const std::string z = "30";
-    w = waehleEinheiten("1", &z, 1);
-    EXPECT_TRUE(w.betrifftZiel);
-    EXPECT_EQ(wahlFehlerText(w, "1", "30", 1), "Einheit \"30\" gibt es bei Größe 1 nicht; Einheiten sind 1 bis 24.");
-}
-
 TEST(EinheitenNamen, NamesColumnSearchAndList) {
     EXPECT_EQ(namenSpalte(1, 11), "in; inch; Zoll");
     EXPECT_EQ(namenSpalte(4, 5), "A(intern.)");  // "A" means the Ampere: only the full text is left

@@ -250,14 +250,12 @@ TEST(FormelLeser, HintForTheWindowsReading) {
     EXPECT_FALSE(hatErweiterteZeichen("Hä\xC2"));
     for (const char* f : {"Ca(OH)2", "K4[Fe(CN)6]", "{H}", "CaCl2.2H2O", "Na2CO3*10H2O", "CuSO4·5H2O", "CuSO4•5H2O"})
         EXPECT_TRUE(hatErweiterteZeichen(f)) << f;
-    EXPECT_EQ(fensterHinweis("CuSO4.5H2O", "CuSO4.5H2O", "CuSO45H2O"),
-              "Hinweis: \"CuSO4.5H2O\" wird wie im Fenster gelesen: Punkte lässt es weg (gelesen als "
-              "\"CuSO45H2O\"). Klammern und Hydrate liest \"molmasse --erweitert\".");
-    EXPECT_EQ(fensterHinweis("[Cu(H2O)4]SO4·H2O.x", "Z", "G"),
-              "Hinweis: \"Z\" wird wie im Fenster gelesen: Klammern kennt es nicht; \"·\" kennt es nicht als "
-              "Hydratzeichen; Punkte lässt es weg (gelesen als \"G\"). Klammern und Hydrate liest "
-              "\"molmasse --erweitert\".");
-    EXPECT_EQ(fensterHinweis("H2O", "H2O", "H2O"), "");
+    const Fensterabweichung a = fensterAbweichung("[Cu(H2O)4]SO4·H2O*.x•");
+    EXPECT_TRUE(a.klammern);
+    EXPECT_EQ(a.hydratzeichen, "·");
+    EXPECT_TRUE(a.punkte);
+    const Fensterabweichung b = fensterAbweichung("CH3-CH2-OH");
+    EXPECT_FALSE(b.klammern || b.punkte || !b.hydratzeichen.empty());
 }
 
 // Formulas of one- and two-letter symbols, counts, blanks and hyphens: accepted or refused as

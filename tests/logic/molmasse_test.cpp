@@ -1,6 +1,10 @@
 // The formula parser: normalisation, error flag and 32-bit sums.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
+#include <random>
+
 #include "core/molmasse.h"
 #include "core/zahltext.h"
 
@@ -25,6 +29,14 @@ TEST_P(Molmasse, NormalisesAndSums) {
     EXPECT_EQ(formel, c.normalised);
     EXPECT_EQ(blankSignedText(m), c.shown);
     EXPECT_EQ(fehler, c.fehler);
+}
+
+// The command line reads its lines as they stand: the same mass and flag, the text untouched.
+TEST_P(Molmasse, ReadsTheTextAsItStandsAlike) {
+    const FormulaCase& c = GetParam();
+    const Fensterlesung l = liesFensterformel(c.input);
+    EXPECT_EQ(blankSignedText(l.molmasse), c.shown);
+    EXPECT_EQ(l.fehler, c.fehler != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, Molmasse, ::testing::Values(
@@ -91,9 +103,8 @@ TEST(Molmasse, HugeCountsOverflowToTheOverflowText) {
 TEST(Molmasse, TextHelpers) {
     EXPECT_EQ(FuOhneStriche("CH3-CH2--OH-"), "CH3CH2OH");
     EXPECT_EQ(FuOhnePunkte(".a.b.."), "ab");
-    EXPECT_EQ(FuLoescheZeichen("abcdef", 2, 3), "aef");
-    EXPECT_EQ(FuLoescheZeichen("abcdef", 5, 10), "abcd");
-    EXPECT_EQ(FuLoescheZeichen("abc", 4, 1), "abc");
+    EXPECT_EQ(normalformel(" -C.2 H6- "), "C2 H6");
+    EXPECT_EQ(normalformel(" .- "), "");
 }
 
 // Hyphens and points anywhere, also in long runs and mixed with NUL bytes and blanks: the
@@ -118,4 +129,39 @@ TEST(Molmasse, HyphensAndPointsAreDroppedInOnePass) {
         EXPECT_EQ(formel, f.normal);
     }
     EXPECT_EQ(FuOhnePunkte(FuOhneStriche("a.-b" + std::string(100000, '-') + ".c")), "abc");
+}
+
+// Plain formulas take a quicker path than formulas with blanks; a blank before each group
+// changes nothing in the reading, so both paths must give the same bits.
+TEST(Molmasse, PlainFormulasSumAsTheGeneralRule) {
+    const char* symbole[] = {"H", "He", "C", "Cl", "D", "T", "Uu", "Og", "Xx", "J", "Q", "Ts", "Fe", "U"};
+    std::mt19937 rng(21);
+    for (int n = 0; n < 20000; ++n) {
+        std::string schlicht;
+        std::string mitBlanks;
+        const int gruppen = 1 + static_cast<int>(rng() % 6);
+        for (int g = 0; g < gruppen; ++g) {
+            std::string gruppe = symbole[rng() % std::size(symbole)];
+            const unsigned stellen = rng() % 11;
+            for (unsigned k = 0; k < stellen; ++k) gruppe += static_cast<char>('0' + rng() % 10);
+            if (rng() % 4 == 0) gruppe.insert(1 + rng() % gruppe.size(), "-");
+            schlicht += gruppe;
+            mitBlanks += (g ? " " : "") + gruppe;
+        }
+        std::string a = schlicht;
+        std::string b = mitBlanks;
+        int16_t fa = 1;
+        int16_t fb = 1;
+        const float ma = FuMolmasse(a, fa);
+        const float mb = FuMolmasse(b, fb);
+        ASSERT_EQ(fa, fb) << schlicht;
+        ASSERT_EQ(std::memcmp(&ma, &mb, sizeof ma), 0) << schlicht << " " << ma << " " << mb;
+        const Fensterlesung l = liesFensterformel(schlicht);
+        ASSERT_EQ(std::memcmp(&l.molmasse, &ma, sizeof ma), 0) << schlicht;
+        ASSERT_EQ(l.fehler, fa != 0) << schlicht;
+        ASSERT_FALSE(l.erweiterteZeichen);
+    }
+    EXPECT_TRUE(liesFensterformel("CuSO4.5H2O").erweiterteZeichen);
+    EXPECT_TRUE(liesFensterformel("Ca(OH)2").erweiterteZeichen);
+    EXPECT_FALSE(liesFensterformel("C2 H6").erweiterteZeichen);
 }

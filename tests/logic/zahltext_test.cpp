@@ -61,6 +61,30 @@ TEST(StrictNumber, OneWholeNumberOrNothing) {
     EXPECT_TRUE(std::signbit(*strictNumberValue("-0")));
 }
 
+// The session file's numbers: a point only, and the exponents D and d as well.
+TEST(ZahlForm, TheSessionShapeAndWholeNumbers) {
+    for (const char* t : {"12", "-1.5", "+.5", "5.", "1E+999", "2d-3", "1e5"})
+        EXPECT_TRUE(istZahlForm(t, false, true)) << t;
+    for (const char* t : {"1,5", "", "-", ".", "1e", "1D+", "1.2.3", "0x1", " 1", "1 "})
+        EXPECT_FALSE(istZahlForm(t, false, true)) << t;
+    EXPECT_EQ(exponentLaenge("1e-12x", 1, false), 4u);
+    EXPECT_EQ(exponentLaenge("1eV", 1, false), 0u);
+    EXPECT_EQ(exponentLaenge("1d2", 1, false), 0u);
+    EXPECT_EQ(exponentLaenge("1", 1, true), 0u);
+    struct Fall {
+        const char* text;
+        int nummer;
+        std::optional<int> ganz;
+    };
+    const Fall faelle[] = {{"7", 7, 7}, {"0034", 34, 34}, {"9999", 9999, 9999}, {"00034", -1, 34}, {"-3", -1, -3},
+                           {"+3", -1, {}}, {" 3", -1, {}}, {"3 ", -1, {}}, {"3a", -1, {}}, {"", -1, {}},
+                           {"99999999999", -1, {}}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(nummerWert(f.text), f.nummer) << f.text;
+        EXPECT_EQ(ganzeZahl(f.text), f.ganz) << f.text;
+    }
+}
+
 TEST(ToSingle, RoundsAndSaturates) {
     EXPECT_EQ(toSingle(0.1), 0.1f);
     EXPECT_EQ(toSingle(3.4028235e38), std::numeric_limits<float>::max());

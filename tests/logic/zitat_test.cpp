@@ -56,3 +56,22 @@ TEST(Utf8Zeichen, WellFormedOnly) {
     EXPECT_EQ(tarvik::core::utf8Zeichen("\x80", 0, c), 0u);
     EXPECT_EQ(tarvik::core::utf8Zeichen("", 0, c), 0u);
 }
+
+// Where a malformed sequence ends, for quoting it whole, and how characters are counted.
+TEST(Utf8Folge, AnnouncedLengthOnlyWithItsContinuationBytes) {
+    using tarvik::core::utf8Folge;
+    EXPECT_EQ(utf8Folge("a", 0), 1u);
+    EXPECT_EQ(utf8Folge("\xC0\xAF", 0), 2u);          // overlong, still announced as two
+    EXPECT_EQ(utf8Folge("\xE0\x80\x9B", 0), 3u);
+    EXPECT_EQ(utf8Folge("\xF7\xBF\xBF\xBF", 0), 4u);
+    EXPECT_EQ(utf8Folge("\xE2\x82", 0), 1u);          // cut short
+    EXPECT_EQ(utf8Folge("\xE2\x82" "a", 0), 1u);
+    EXPECT_EQ(utf8Folge("\xFF\x80", 0), 1u);
+    EXPECT_EQ(utf8Folge("\x80", 0), 1u);
+    EXPECT_EQ(utf8Folge("", 0), 1u);
+    EXPECT_EQ(tarvik::core::zeichenZahl("Größe \xE2\x80\xA2\xFF"), 8u);
+    EXPECT_EQ(tarvik::core::zeichenZahl(""), 0u);
+    std::string kodiert;
+    for (const char32_t c : {U'A', U'\u00E4', U'\u20AC', U'\U0001F600'}) tarvik::core::appendUtf8(kodiert, c);
+    EXPECT_EQ(kodiert, "A\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80");
+}

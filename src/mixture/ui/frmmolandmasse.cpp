@@ -99,10 +99,11 @@ void frmMolAndMasse::buildControls() {
     setLabelColor(ueberschrift, Dunkelblau);
     setTwipsGeometry(ueberschrift, 0, 120, 8052, 324);
 
-    const char* nummern[7] = {nullptr, "1.)", "2.)", "3.)", "3.)", "4.)", "5.)"};
+    // The step numbers of the window without a mode, until the load sets the mode's own.
+    const auto nummern = mixture::schrittNummern(0);
     const int nummerTops[7] = {0, 720, 1080, 2040, 1440, 5400, 6240};
     for (int i = 1; i <= mixture::MaxKomponenten; ++i) {
-        lblLineNo[i] = label(this, arrayName("lblLineNo", i), QString::fromLatin1(nummern[i]));
+        lblLineNo[i] = label(this, arrayName("lblLineNo", i), qsv(nummern[static_cast<std::size_t>(i)]));
         lblLineNo[i]->setFont(sansFont(7.8, true));
         setTwipsGeometry(lblLineNo[i], 120, nummerTops[i], 360, 252);
     }
@@ -136,8 +137,8 @@ void frmMolAndMasse::buildControls() {
     buildComponentTable();
     buildGivenAndResultRows();
 
-    cmdClose = new QPushButton(QString::fromUtf8("Schließen <Esc>"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = new QPushButton(qsv(platform::CloseCaption), this);
+    makeCloseButton(cmdClose, this);
     setTwipsGeometry(cmdClose, 840, 7200, 1452, 492);
     cmdDruckblatt = new QPushButton(QStringLiteral("Protokoll zeigen"), this);
     cmdDruckblatt->setObjectName(QStringLiteral("cmdDruckblatt"));
@@ -148,7 +149,6 @@ void frmMolAndMasse::buildControls() {
     cmdCalc->setObjectName(QStringLiteral("cmdCalc"));
     setButtonFace(cmdCalc, Hellgruen);
     setTwipsGeometry(cmdCalc, 5160, 7200, 1452, 492);
-    makeCancelButton(cmdClose, this);
 }
 
 void frmMolAndMasse::buildComponentTable() {
@@ -378,7 +378,6 @@ void frmMolAndMasse::setAccessibleTexts() {
     txtVolumen->setAccessibleName(QString::fromUtf8("gewünschtes Probe-Volumen in cm^3"));
     txtVolumen->setAccessibleDescription(Label4->text());
     cmdCalcMM->setAccessibleName(QStringLiteral("Molmassen aus Formeln berechnen"));
-    cmdClose->setAccessibleName(QString::fromUtf8("Schließen"));
     cmdDruckblatt->setAccessibleName(QStringLiteral("Protokoll zeigen"));
     cmdCalc->setAccessibleName(QStringLiteral("Berechnen"));
 

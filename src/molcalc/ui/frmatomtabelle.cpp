@@ -25,10 +25,9 @@ frmAtomtabelle::frmAtomtabelle(QWidget* parent) : QWidget(parent, Qt::Window) {
     setTwipsGeometry(Text1, 120, 120, 12612, 6372);
 
     cmdClose = new QPushButton(QString::fromUtf8("Schließen"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    makeCloseButton(cmdClose, this);
     cmdClose->setFont(sansFont(7.8));
     setTwipsGeometry(cmdClose, 5760, 6720, 1812, 492);
-    makeCancelButton(cmdClose, this);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     // Form_Load: caption, text box to the left edge, the table text.
@@ -42,7 +41,6 @@ frmAtomtabelle::frmAtomtabelle(QWidget* parent) : QWidget(parent, Qt::Window) {
 void frmAtomtabelle::setAccessibleTexts() {
     Text1->setAccessibleName(QStringLiteral("Atomtabelle"));
     Text1->setAccessibleDescription(windowTitle());
-    cmdClose->setAccessibleName(QString::fromUtf8("Schließen"));
 }
 
 void frmAtomtabelle::resizeEvent(QResizeEvent* event) {

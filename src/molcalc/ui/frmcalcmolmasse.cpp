@@ -53,8 +53,8 @@ frmCalcMolmasse::frmCalcMolmasse(shell::ProgramState& state, platform::Platform&
     makeResultField(txtMolmasse);
     setTwipsGeometry(txtMolmasse, 3000, 2230, 1932, 372);
 
-    cmdClose = new QPushButton(QString::fromUtf8("Schließen <Esc>"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = new QPushButton(qsv(platform::CloseCaption), this);
+    makeCloseButton(cmdClose, this);
     setTwipsGeometry(cmdClose, 480, 2880, 1572, 512);
     cmdAtomtabelle = new QPushButton(QStringLiteral("Zeige Atomtabelle"), this);
     cmdAtomtabelle->setObjectName(QStringLiteral("cmdAtomtabelle"));
@@ -69,7 +69,6 @@ frmCalcMolmasse::frmCalcMolmasse(shell::ProgramState& state, platform::Platform&
     setTabOrder(cmdAtomtabelle, cmdCalcMolmasse);
     setTabOrder(cmdCalcMolmasse, txtMolmasse);
 
-    makeCancelButton(cmdClose, this);
     connect(cmdClose, &QPushButton::clicked, this, &frmCalcMolmasse::cmdClose_Click);
     connect(cmdAtomtabelle, &QPushButton::clicked, this, &frmCalcMolmasse::cmdAtomTabelle_Click);
     connect(cmdCalcMolmasse, &QPushButton::clicked, this, &frmCalcMolmasse::cmdCalcMolmasse_Click);
@@ -86,7 +85,6 @@ void frmCalcMolmasse::setAccessibleTexts() {
     txtInputFormel->setAccessibleName(QStringLiteral("Formel-Eingabe"));
     txtInputFormel->setAccessibleDescription(hilfeText());
     txtMolmasse->setAccessibleName(QStringLiteral("Molmasse in kg/kmol"));
-    cmdClose->setAccessibleName(QString::fromUtf8("Schließen"));
     cmdAtomtabelle->setAccessibleName(QStringLiteral("Zeige Atomtabelle"));
     cmdCalcMolmasse->setAccessibleName(QStringLiteral("Berechne Molmasse"));
 }

@@ -79,7 +79,8 @@ frmDruckblatt::frmDruckblatt(shell::ProgramState& state, platform::Platform& pla
     Text1->setPlainText(QStringLiteral("Text1\n"));
     settingText_ = false;
 
-    cmdClose = makeButton(QString::fromUtf8("Schließen <Esc>"), "cmdClose", this);
+    cmdClose = makeButton(qsv(platform::CloseCaption), "cmdClose", this);
+    makeCloseButton(cmdClose, this);
     cmdPrint = makeButton(QStringLiteral("Liste drucken"), "cmdPrint", this);
     setButtonFace(cmdPrint, Hellgruen);
     cmdFile = makeButton(QStringLiteral("File schreiben (.TXT)"), "cmdFile", this);
@@ -93,7 +94,6 @@ frmDruckblatt::frmDruckblatt(shell::ProgramState& state, platform::Platform& pla
     setTabOrder(cmdClose, cmdFile);
     setTabOrder(cmdFile, cmdCtrlC);
 
-    makeCancelButton(cmdClose, this);
     connect(cmdClose, &QPushButton::clicked, this, &frmDruckblatt::cmdClose_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmDruckblatt::cmdPrint_Click);
     connect(cmdFile, &QPushButton::clicked, this, &frmDruckblatt::cmdFile_Click);
@@ -105,7 +105,6 @@ frmDruckblatt::frmDruckblatt(shell::ProgramState& state, platform::Platform& pla
 
 void frmDruckblatt::setAccessibleTexts() {
     Text1->setAccessibleName(QStringLiteral("Ergebnis-Protokoll (editierbar)"));
-    cmdClose->setAccessibleName(QString::fromUtf8("Schließen"));
     cmdPrint->setAccessibleName(QStringLiteral("Liste drucken"));
     cmdFile->setAccessibleName(QStringLiteral("File schreiben (.TXT)"));
     // The button's tooltip, which says that only the marked part is copied, is its description.

@@ -23,8 +23,6 @@ namespace {
 const QColor Blau(0, 0, 255);
 const QColor Dunkelblau(0, 0, 128);
 
-QString qsv(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-
 // Top of unit row i in twips; the first row sits a little higher than the even grid below it.
 int zeilenTop(std::size_t i) { return i == 1 ? 940 : 1200 + static_cast<int>(i - 2) * 240; }
 
@@ -123,8 +121,8 @@ void Frmunits::buildGasConstantFrame() {
 }
 
 void Frmunits::buildButtons() {
-    cmdClose = new QPushButton(qsv(units::CloseCaption), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = new QPushButton(qsv(platform::CloseCaption), this);
+    makeCloseButton(cmdClose, this);
     setTwipsGeometry(cmdClose, 1440, 6840, 1692, 512);
     cmdUmrechnen = new QPushButton(qsv(units::ConvertCaption), this);
     cmdUmrechnen->setObjectName(QStringLiteral("cmdUmrechnen"));
@@ -165,7 +163,6 @@ void Frmunits::connectHandlers() {
             if (optQuantWarGewaehlt_) optQuant_Click(static_cast<int16_t>(i));
         });
     }
-    makeCancelButton(cmdClose, this);
     connect(cmdClose, &QPushButton::clicked, this, &Frmunits::cmdClose_Click);
     connect(cmdUmrechnen, &QPushButton::clicked, this, &Frmunits::cmdUmrechnen_Click);
     connect(cmbEinheiten, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int position) {
@@ -273,7 +270,6 @@ void Frmunits::optQuant_Click(int16_t Index) {
 
 void Frmunits::setAccessibleTexts() {
     cmbEinheiten->setAccessibleName(QString::fromUtf8("Physikalische Größe"));
-    cmdClose->setAccessibleName(QString::fromUtf8("Schließen"));
     cmdUmrechnen->setAccessibleName(QStringLiteral("Umrechnen"));
     cmdUmrechnen->setAccessibleDescription(QStringLiteral("Taste Enter im Vorgabewert"));
     txtQuantInput->setAccessibleDescription(qsv(units::HintText));
