@@ -31,7 +31,7 @@ std::string lastSessionFolder(const std::string& programmOrdner, bool installier
 
 }  // namespace
 
-void MDIForm_LoadState(ProgramState& state, platform::Platform& platform) {
+void StartZustand(ProgramState& state, platform::Platform& platform) {
     state.shell.DezimalKomma = platform.localeNumberText(0.75).find(',') != std::string::npos;
     // The unit and element tables are constant data: nothing to fill here.
     state.mixture.ProzentModus = true;
@@ -40,16 +40,20 @@ void MDIForm_LoadState(ProgramState& state, platform::Platform& platform) {
     state.mixture.MolmassenNeu = true;
     state.mixture.Probevolumen = 100.0;
     state.units.AktGroesse = 1;
+    state.shell.ProtDatei = "Prot1.TXT";
+    protocol::SchreibProtKopf(state.protocol, platform.today());
+}
+
+void MDIForm_LoadState(ProgramState& state, platform::Platform& platform) {
+    StartZustand(state, platform);
     state.shell.ProgrammOrdner = platform.programFolder();
     const std::string sitzungsOrdner =
         lastSessionFolder(state.shell.ProgrammOrdner, state.shell.SitzungImNutzerordner, platform);
     // The session dialogs start where the program keeps its sessions: the program folder,
     // or for an installed copy the user's data folder, where saving works.
     state.shell.ProjektPfad = sitzungsOrdner;
-    state.shell.ProtDatei = "Prot1.TXT";
     state.shell.LetzteSitzung = sitzungsOrdner + core::pathSeparator() + LetzteSitzungName;
     state.shell.LetztesProtokoll = sitzungsOrdner + core::pathSeparator() + LetztesProtokollName;
-    protocol::SchreibProtKopf(state.protocol, platform.today());
 }
 
 }  // namespace tarvik::shell

@@ -42,4 +42,8 @@ inline constexpr const char* LetztesProtokollName = "TARVIKLASTPROTOKOLL.TXT";
 // into the user's data folder.
 void MDIForm_LoadState(ProgramState& state, platform::Platform& platform);
 
+// The part of start-up that needs no folders (for front ends without any, as the web page):
+// decimal comma, defaults, the protocol file name and the protocol header.
+void StartZustand(ProgramState& state, platform::Platform& platform);
+
 }  // namespace tarvik::shell
