@@ -4,7 +4,7 @@
 'use strict';
 
 const ABLAGE = 'tarvik';
-const DATEIEN = ['./', 'index.html', 'tarvik.css', 'tarvik.js', 'tarvik-logik.js', 'manifest.webmanifest', 'tarvik.svg', 'tarvik.png'];
+const DATEIEN = ['./', 'index.html', 'tarvik.css', 'tarvik.js', 'tarvik-logik.js', 'tarvik-logik.wasm', 'manifest.webmanifest', 'tarvik.svg', 'tarvik.png'];
 
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(ABLAGE).then((c) => c.addAll(DATEIEN)).then(() => self.skipWaiting()));

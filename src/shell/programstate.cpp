@@ -31,8 +31,11 @@ std::string lastSessionFolder(const std::string& programmOrdner, bool installier
 
 }  // namespace
 
-void StartZustand(ProgramState& state, platform::Platform& platform) {
-    state.shell.DezimalKomma = platform.localeNumberText(0.75).find(',') != std::string::npos;
+bool erkenneDezimalKomma(platform::Platform& platform) {
+    return platform.localeNumberText(0.75).find(',') != std::string::npos;
+}
+
+void Startwerte(ProgramState& state, const platform::Datum& heute) {
     // The unit and element tables are constant data: nothing to fill here.
     state.mixture.ProzentModus = true;
     state.mixture.Kompzahl = 2;
@@ -41,11 +44,12 @@ void StartZustand(ProgramState& state, platform::Platform& platform) {
     state.mixture.Probevolumen = 100.0;
     state.units.AktGroesse = 1;
     state.shell.ProtDatei = "Prot1.TXT";
-    protocol::SchreibProtKopf(state.protocol, platform.today());
+    protocol::SchreibProtKopf(state.protocol, heute);
 }
 
 void MDIForm_LoadState(ProgramState& state, platform::Platform& platform) {
-    StartZustand(state, platform);
+    state.shell.DezimalKomma = erkenneDezimalKomma(platform);
+    Startwerte(state, platform.today());
     state.shell.ProgrammOrdner = platform.programFolder();
     const std::string sitzungsOrdner =
         lastSessionFolder(state.shell.ProgrammOrdner, state.shell.SitzungImNutzerordner, platform);

@@ -51,7 +51,9 @@ val datei(const std::string& name, const std::string& inhalt) {
 
 class Tarvik {
 public:
-    explicit Tarvik(val seite) : seite_(seite), platform_(seite) { shell::StartZustand(state_, platform_); }
+    // The locale's decimal comma is asked for when the clipboard export first needs it: the
+    // browser's number formatting costs more at start than the rest of the start-up.
+    explicit Tarvik(val seite) : seite_(seite), platform_(seite) { shell::Startwerte(state_, platform_.today()); }
 
     // Einheitenumrechnung
     val einheitenTexte() const {
@@ -187,6 +189,8 @@ public:
         return datei(state_.shell.ProtDatei, protocol::protocolFileBytes(state_.protocol.ProtText));
     }
     void zwischenablage(const std::string& markiert) {
+        if (!dezimalKommaErkannt_) state_.shell.DezimalKomma = shell::erkenneDezimalKomma(platform_);
+        dezimalKommaErkannt_ = true;
         protocol::copyMarkedToClipboard(protocol::withCrLf(markiert), state_.shell.DezimalKomma, platform_);
     }
     // "Liste drucken": the landscape hint where it is due, then the text the browser prints.
@@ -279,6 +283,7 @@ private:
     shell::ProgramState state_;
     std::unique_ptr<WebMaske> maske_;
     core::FormelLeser leser_;
+    bool dezimalKommaErkannt_ = false;
 };
 
 }  // namespace tarvik::web

@@ -7,11 +7,14 @@ import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 
+// Chromium for scripts outside this folder, which cannot reach its node_modules.
+export { chromium };
+
 export const wurzel = resolve(import.meta.dirname, '..', '..');
 
 const TYPEN = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
-  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png', '.wasm': 'application/wasm',
 };
 
 // Serves `ordner` on 127.0.0.1; `ersatz` maps a file name to other bytes (the stub page).
