@@ -208,11 +208,13 @@ public:
         return datei(name.empty() ? SitzungsName : name,
                      core::toWindows1252(shell::sitzungText(state_, platform_.today())));
     }
-    // The bytes kept in the browser for "letzte Sitzung laden", written at every change: from a
-    // copy, so that keeping them changes nothing (saving turns an empty formula into a blank).
+    // The bytes kept in the browser for "letzte Sitzung laden", written at every change. Keeping
+    // them changes nothing: saving would turn an empty calculator formula into a blank.
     val letzteSitzung() {
-        shell::ProgramState kopie = state_;
-        return bytes(core::toWindows1252(shell::sitzungText(kopie, platform_.today())));
+        const std::string molFormel = state_.molcalc.MolFormel;
+        const std::string text = shell::sitzungText(state_, platform_.today());
+        state_.molcalc.MolFormel = molFormel;
+        return bytes(core::toWindows1252(text));
     }
     int maxSitzungsGroesse() const { return static_cast<int>(shell::MaxSitzungsGroesse); }
     std::string letzteSitzungName() const { return shell::LetzteSitzungName; }
