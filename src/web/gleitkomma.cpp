@@ -33,7 +33,7 @@ std::string exponentText(const Ziffern& z) {
         s += '.';
         s.append(z.d + 1, static_cast<std::size_t>(z.n - 1));
     }
-    char e[8];
+    char e[16];
     std::snprintf(e, sizeof e, "e%c%02d", z.exp < 0 ? '-' : '+', z.exp < 0 ? -z.exp : z.exp);
     return s + e;
 }
@@ -120,28 +120,6 @@ bool sonderText(T value, std::chars_format fmt, std::string& out) {
 }
 
 template <class T>
-std::string kuerzesterText(T value, std::chars_format fmt, bool beliebig) {
-    std::string s;
-    if (sonderText(value, fmt, s)) return s;
-    if (fmt == std::chars_format::hex) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%a", static_cast<double>(value));
-        s = buf;
-        const std::size_t x = s.find("0x");
-        return s.erase(x, 2);
-    }
-    const Ziffern z = kuerzeste(std::fabs(value));
-    const std::string wissenschaftlich = exponentText(z);
-    const std::string fest = festText(z);
-    std::string text;
-    if (beliebig) text = fest.size() <= wissenschaftlich.size() ? fest : wissenschaftlich;
-    else if (fmt == std::chars_format::scientific) text = wissenschaftlich;
-    else if (fmt == std::chars_format::fixed) text = fest;
-    else text = (z.exp < -4 || z.exp >= z.n) ? wissenschaftlich : fest;  // %g with the shortest precision
-    return (value < 0 ? "-" : "") + text;
-}
-
-template <class T>
 std::string praezisionText(T value, std::chars_format fmt, int precision) {
     std::string s;
     if (!std::isfinite(value) && sonderText(value, fmt, s)) return s;
@@ -159,6 +137,32 @@ std::string praezisionText(T value, std::chars_format fmt, int precision) {
         if (x != std::string::npos) s.erase(x, 2);
     }
     return s;
+}
+
+template <class T>
+std::string kuerzesterText(T value, std::chars_format fmt, bool beliebig) {
+    std::string s;
+    if (sonderText(value, fmt, s)) return s;
+    if (fmt == std::chars_format::hex) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%a", static_cast<double>(value));
+        s = buf;
+        const std::size_t x = s.find("0x");
+        return s.erase(x, 2);
+    }
+    const Ziffern z = kuerzeste(std::fabs(value));
+    const std::string wissenschaftlich = exponentText(z);
+    // Whole numbers beyond the mantissa's exact range are written with all their digits, as
+    // the value is exactly, not with the shortest digits padded with zeros.
+    const T exakt = std::is_same_v<T, float> ? T(16777216.0) : T(9007199254740992.0);
+    std::string fest = festText(z);
+    if (std::fabs(value) >= exakt) fest = praezisionText(std::fabs(value), std::chars_format::fixed, 0);
+    std::string text;
+    if (beliebig) text = fest.size() <= wissenschaftlich.size() ? fest : wissenschaftlich;
+    else if (fmt == std::chars_format::scientific) text = wissenschaftlich;
+    else if (fmt == std::chars_format::fixed) text = fest;
+    else text = (z.exp < -4 || z.exp >= 6) ? wissenschaftlich : fest;  // %g's choice of style (precision 6), shortest digits
+    return (value < 0 ? "-" : "") + text;
 }
 
 bool gleich(const char* p, const char* last, const char* wort) {
