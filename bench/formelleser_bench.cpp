@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/festkomma.h"
 #include "core/formelleser.h"
 #include "core/zahltext.h"
 #include "molcalc/zusammensetzung.h"
@@ -23,7 +24,7 @@ void BM_FormelLeser(benchmark::State& state, const std::vector<std::string>& for
     for (auto _ : state) {
         out.clear();
         leser.lies(formeln[i++ % formeln.size()]);
-        tarvik::core::appendBlankSignedText(out, leser.molmasse());
+        tarvik::core::appendFestkommaText(out, leser.molmasse());
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(state.iterations());

@@ -15,12 +15,14 @@ namespace {
 // The help of each command, as it stands in the overall help.
 constexpr const char* HilfeMolmasse =
     "  molmasse [FORMEL...]   Molmasse in kg/kmol je Formel; ohne FORMEL eine Formel je Zeile\n"
-    "                         von der Standardeingabe; liest wie das Fenster (ohne Klammern,\n"
-    "                         Punkte fallen weg)\n"
+    "                         von der Standardeingabe; liest und rechnet wie das Fenster (ohne\n"
+    "                         Klammern, Punkte fallen weg, Summe in 32 Bit)\n"
     "  molmasse --erweitert [FORMEL...]\n"
     "                         dasselbe mit Klammern (), [], {} und Hydraten (CuSO4·5H2O,\n"
-    "                         Trenner \"·\", \"•\", \"*\" oder \".\"); Symbole werden ganz gelesen;\n"
-    "                         der Grund einer Ablehnung steht auf der Standardfehlerausgabe\n";
+    "                         Trenner \"·\", \"•\", \"*\" oder \".\"; nach \"·\", \"•\", \"*\" auch\n"
+    "                         CaSO4·0.5H2O); Symbole werden ganz gelesen (auch Nh ... Og); die\n"
+    "                         Summe ist exakt, auf 7 Stellen gerundet; der Grund einer Ablehnung\n"
+    "                         steht auf der Standardfehlerausgabe\n";
 constexpr const char* HilfeZusammensetzung =
     "  zusammensetzung [FORMEL...]\n"
     "                         Elementaranalyse je Formel, erweitert gelesen: Zeile \"Formel\",\n"

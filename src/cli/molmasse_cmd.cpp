@@ -41,7 +41,7 @@ bool appendResult(std::string& out, std::string& formel, std::int64_t zeile) {
 // The same with the extended reading: the reason of a refusal goes to standard error.
 bool appendErweitert(std::string& out, core::FormelLeser& leser, std::string_view formel, std::int64_t zeile) {
     if (leser.lies(formel)) {
-        core::appendBlankSignedText(out, leser.molmasse());
+        core::appendFestkommaText(out, leser.molmasse());
         out += '\n';
         return true;
     }

@@ -1,10 +1,12 @@
 // The built-in element table and its lookup rule.
 #include "core/atome.h"
 
+#include <array>
+
 namespace tarvik::core {
 
 const std::array<Atom, AtomeAnzahl> Atome = {{
-    {"D   ", "2.0158"},      {"T   ", "3.01699"},     {"H   ", "1.00794"},     {"He  ", "4.002602"},
+    {"D   ", "2.014101778"}, {"T   ", "3.016049278"},     {"H   ", "1.00794"},     {"He  ", "4.002602"},
     {"Li  ", "6.941"},       {"Be  ", "9.012182"},    {"B   ", "10.811"},      {"C   ", "12.0107"},
     {"N   ", "14.0067"},     {"O   ", "15.9994"},     {"F   ", "18.9984032"},  {"Ne  ", "20.1797"},
     {"Na  ", "22.98976928"}, {"Mg  ", "24.3050"},     {"Al  ", "26.9815386"},  {"Si  ", "28.0855"},
@@ -38,14 +40,83 @@ const std::array<Atom, AtomeAnzahl> Atome = {{
 
 const Atom& atom(int i) { return Atome[static_cast<std::size_t>(i - AtomeUntergrenze)]; }
 
+namespace {
+
+std::string_view ohnePolster(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// Whole symbols by their letters: one- and two-letter ones through an array, the few
+// three-letter placeholders by a short scan.
+struct Symbolverzeichnis {
+    std::array<int16_t, 26 * 27> kurz{};  // [capital][0 = none, 1..26 = small letter]
+    std::array<int16_t, AtomeAnzahl> lang{};
+    std::size_t langAnzahl = 0;
+
+    static std::size_t schluessel(std::string_view s) {
+        return static_cast<std::size_t>(s[0] - 'A') * 27 + (s.size() == 2 ? static_cast<std::size_t>(s[1] - 'a' + 1) : 0);
+    }
+    static bool kurzesSymbol(std::string_view s) {
+        return (s.size() == 1 || s.size() == 2) && s[0] >= 'A' && s[0] <= 'Z' && (s.size() == 1 || (s[1] >= 'a' && s[1] <= 'z'));
+    }
+
+    Symbolverzeichnis() {
+        kurz.fill(KeinAtom);
+        const auto dazu = [&](std::string_view s, int i) {
+            if (kurzesSymbol(s)) {
+                if (kurz[schluessel(s)] == KeinAtom) kurz[schluessel(s)] = static_cast<int16_t>(i);
+            } else if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') {
+                lang[langAnzahl++] = static_cast<int16_t>(i);
+            }
+        };
+        for (int i = AtomeUntergrenze; i <= AtomeObergrenze; ++i) dazu(ohnePolster(atom(i).Symbol), i);
+        for (const NeuesSymbol& n : Symbole2016) dazu(n.symbol, n.index);
+    }
+
+    int16_t suche(std::string_view s) const {
+        if (kurzesSymbol(s)) return kurz[schluessel(s)];
+        for (std::size_t j = 0; j < langAnzahl; ++j)
+            if (ohnePolster(atom(lang[j]).Symbol) == s) return lang[j];
+        return KeinAtom;
+    }
+};
+
+const Symbolverzeichnis& verzeichnis() {
+    static const Symbolverzeichnis v;
+    return v;
+}
+
+}  // namespace
+
 int FuSucheAtom(std::string_view symbol) {
-    if (symbol.empty() || symbol.size() > 2) return AtomeUntergrenze - 1;
+    if (symbol.empty() || symbol.size() > 2) return KeinAtom;
     const char key[2] = {symbol[0], symbol.size() == 2 ? symbol[1] : ' '};
     for (int i = AtomeUntergrenze; i <= AtomeObergrenze; ++i) {
         const std::string_view s = atom(i).Symbol;
         if (s[0] == key[0] && s[1] == key[1]) return i;
     }
-    return AtomeUntergrenze - 1;
+    for (const NeuesSymbol& n : Symbole2016)
+        if (n.symbol == symbol) return n.index;
+    return KeinAtom;
+}
+
+int16_t elementIndex(std::string_view symbol) {
+    if (symbol.empty()) return KeinAtom;
+    return verzeichnis().suche(symbol);
+}
+
+std::string_view elementSymbol(int16_t i) {
+    for (const NeuesSymbol& n : Symbole2016)
+        if (n.index == i) return n.symbol;
+    return ohnePolster(atom(i).Symbol);
+}
+
+std::string_view masseText(int16_t i) {
+    if (!atom(i).Masse.empty()) return atom(i).Masse;
+    for (const NeuesSymbol& n : Symbole2016)
+        if (n.index == i) return n.masse;
+    return {};
 }
 
 }  // namespace tarvik::core

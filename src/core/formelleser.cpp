@@ -1,6 +1,6 @@
 // The extended formula reader: one pass that checks the grammar and the limits and writes the
 // atoms and group bounds as steps, then one pass over the steps that multiplies the counts out
-// and adds the masses in written order. Open groups live on a fixed stack of MaxKlammerTiefe.
+// and adds the exact masses. Open groups live on a fixed stack of MaxKlammerTiefe.
 #include "core/formelleser.h"
 
 #include <array>
@@ -11,53 +11,6 @@
 namespace tarvik::core {
 
 namespace {
-
-constexpr std::int16_t KeinAtom = AtomeUntergrenze - 1;
-
-// Symbols looked up whole: one- and two-letter ones by their letters, the few longer ones by
-// a short scan. Masses are the table texts read as the window reads them, in 32 bits.
-struct Elemente {
-    std::array<std::int16_t, 26 * 27> kurz{};  // [capital][0 = none, 1..26 = small letter]
-    std::array<float, AtomeAnzahl> masse{};
-    std::array<std::int16_t, AtomeAnzahl> lang{};
-    std::size_t langAnzahl = 0;
-
-    Elemente() {
-        kurz.fill(KeinAtom);
-        for (int i = AtomeUntergrenze; i <= AtomeObergrenze; ++i) {
-            const std::string_view s = symbol(i);
-            masse[static_cast<std::size_t>(i - AtomeUntergrenze)] = toSingle(leadingNumberValue(atom(i).Masse));
-            if (s.empty() || s[0] < 'A' || s[0] > 'Z') continue;
-            if (s.size() == 1 || (s.size() == 2 && s[1] >= 'a' && s[1] <= 'z')) {
-                auto& k = kurz[static_cast<std::size_t>((s[0] - 'A') * 27 + (s.size() == 2 ? s[1] - 'a' + 1 : 0))];
-                if (k == KeinAtom) k = static_cast<std::int16_t>(i);
-            } else {
-                lang[langAnzahl++] = static_cast<std::int16_t>(i);
-            }
-        }
-    }
-
-    static std::string_view symbol(int i) {
-        std::string_view s = atom(i).Symbol;
-        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-        return s;
-    }
-
-    std::int16_t suche(std::string_view s) const {
-        if (s.size() <= 2) {
-            const std::size_t k = static_cast<std::size_t>(s[0] - 'A') * 27 + (s.size() == 2 ? static_cast<std::size_t>(s[1] - 'a' + 1) : 0);
-            return kurz[k];
-        }
-        for (std::size_t j = 0; j < langAnzahl; ++j)
-            if (symbol(lang[j]) == s) return lang[j];
-        return KeinAtom;
-    }
-};
-
-const Elemente& elemente() {
-    static const Elemente e;
-    return e;
-}
 
 bool isCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 bool isSmall(unsigned char c) { return c >= 'a' && c <= 'z'; }
@@ -84,10 +37,10 @@ std::size_t characterLength(const unsigned char* p, const unsigned char* end) {
     return len;
 }
 
-// summe += menge * faktor unless that passes MaxAtome; no intermediate overflows.
-bool addiere(std::uint64_t& summe, std::uint64_t menge, std::uint64_t faktor) {
+// summe += menge * faktor unless that passes `grenze`; no intermediate overflows.
+bool addiere(std::uint64_t& summe, std::uint64_t menge, std::uint64_t faktor, std::uint64_t grenze) {
     if (faktor == 0 || menge == 0) return true;
-    if (menge > (MaxAtome - summe) / faktor) return false;
+    if (menge > (grenze - summe) / faktor) return false;
     summe += menge * faktor;
     return true;
 }
@@ -98,7 +51,7 @@ bool FormelLeser::lehneAb(Lesefehler art, std::size_t position, std::size_t laen
     fehler_ = FormelFehler{art, position, laenge, bezug};
     schritte_.clear();
     vorkommen_.clear();
-    molmasse_ = 0.0f;
+    molmasse_ = {};
     return false;
 }
 
@@ -106,10 +59,9 @@ bool FormelLeser::lies(std::string_view formel) {
     fehler_ = FormelFehler{};
     schritte_.clear();
     vorkommen_.clear();
-    molmasse_ = 0.0f;
+    molmasse_ = {};
     if (formel.size() > MaxFormelLaenge) return lehneAb(Lesefehler::ZuLang, 0, 0);
 
-    const Elemente& tabelle = elemente();
     const auto* const anfang = reinterpret_cast<const unsigned char*>(formel.data());
     const auto* const ende = anfang + formel.size();
 
@@ -121,12 +73,15 @@ bool FormelLeser::lies(std::string_view formel) {
     std::array<Gruppe, MaxKlammerTiefe> offen;  // not cleared: only entries below tiefe are read
     int tiefe = 0;
 
-    // The part: its factor multiplies every atom count at the top level while it lasts.
+    // The part: its factor (in thousandths) multiplies every atom count at the top level while
+    // it lasts; the atoms of the formula are counted in thousandths too.
+    constexpr std::uint64_t Eins = 1000;
     std::uint64_t gesamt = 0;
-    std::uint64_t teilFaktor = 1;
+    std::uint64_t teilFaktor = Eins;
     bool teilHatFaktor = false;
     bool teilLeer = true;
     bool ersterTeil = true;
+    bool nachHydratzeichen = false;  // the part follows "·", "•" or "*": its factor may be a decimal
 
     // The last element or closed group waits for its count until the next token is seen.
     enum class Wartet { Nichts, Atom, Gruppe } wartet = Wartet::Nichts;
@@ -144,15 +99,15 @@ bool FormelLeser::lies(std::string_view formel) {
         std::uint64_t menge = anzahl;
         if (wartet == Wartet::Gruppe) {
             menge = 0;
-            if (!addiere(menge, wartetMenge, anzahl)) return lehneAb(Lesefehler::ZuVieleAtome, position, laenge);
+            if (!addiere(menge, wartetMenge, anzahl, MaxAtome)) return lehneAb(Lesefehler::ZuVieleAtome, position, laenge);
         }
         wartet = Wartet::Nichts;
-        const bool gut = tiefe > 0 ? addiere(offen[static_cast<std::size_t>(tiefe - 1)].summe, menge, 1)
-                                   : addiere(gesamt, menge, teilFaktor);
+        const bool gut = tiefe > 0 ? addiere(offen[static_cast<std::size_t>(tiefe - 1)].summe, menge, 1, MaxAtome)
+                                   : addiere(gesamt, menge, teilFaktor, MaxTausendstel);
         return gut || lehneAb(Lesefehler::ZuVieleAtome, position, laenge);
     };
     auto teilEnde = [&]() {
-        if (teilHatFaktor && teilFaktor != 1) schritte_.push_back({Schritt::Zu, 0, 0});
+        if (teilHatFaktor && teilFaktor != Eins) schritte_.push_back({Schritt::Zu, 0, 0});
     };
 
     const unsigned char* p = anfang;
@@ -168,7 +123,7 @@ bool FormelLeser::lies(std::string_view formel) {
             const unsigned char* q = p + 1;
             while (q < ende && isSmall(*q)) ++q;
             const std::string_view s(formel.data() + pos, static_cast<std::size_t>(q - p));
-            const std::int16_t a = s.size() <= 3 ? tabelle.suche(s) : KeinAtom;
+            const std::int16_t a = s.size() <= 3 ? elementIndex(s) : KeinAtom;
             if (a == KeinAtom) return lehneAb(Lesefehler::UnbekanntesElement, pos, s.size());
             wartet = Wartet::Atom;
             wartetSchritt = schritte_.size();
@@ -191,14 +146,24 @@ bool FormelLeser::lies(std::string_view formel) {
                     wert = MaxAnzahl;  // keeps wert * 10 in range while the run is skipped
                 }
             }
+            const bool faktorStelle = wartet == Wartet::Nichts && teilLeer && !teilHatFaktor && tiefe == 0;
+            // A hydrate factor may carry decimals: "CaSO4·0.5H2O", "CaSO4*1,5H2O".
+            std::uint64_t tausendstel = 0;
+            int nachkomma = 0;
+            if (faktorStelle && nachHydratzeichen && q + 1 < ende && (*q == '.' || *q == ',') && isDigit(q[1])) {
+                for (++q; q < ende && isDigit(*q); ++q, ++nachkomma)
+                    if (nachkomma < MaxNachkomma) tausendstel = tausendstel * 10 + (*q - '0');
+                for (int k = nachkomma; k < MaxNachkomma; ++k) tausendstel *= 10;
+            }
             const std::size_t laenge = static_cast<std::size_t>(q - p);
             if (zuGross) return lehneAb(Lesefehler::ZahlZuGross, pos, laenge);
+            if (nachkomma > MaxNachkomma) return lehneAb(Lesefehler::ZuVieleNachkommastellen, pos, laenge);
             if (wartet != Wartet::Nichts) {
                 if (!abschliessen(wert, pos, laenge)) return false;
-            } else if (teilLeer && !teilHatFaktor && tiefe == 0) {
+            } else if (faktorStelle) {
                 teilHatFaktor = true;
-                teilFaktor = wert;
-                if (wert != 1) schritte_.push_back({Schritt::Auf, 0, wert});
+                teilFaktor = wert * Eins + tausendstel;
+                if (teilFaktor != Eins) schritte_.push_back({Schritt::Teil, 0, teilFaktor});
             } else {
                 return lehneAb(Lesefehler::ZahlOhneBezug, pos, laenge);
             }
@@ -238,10 +203,11 @@ bool FormelLeser::lies(std::string_view formel) {
             if (teilLeer) return lehneAb(Lesefehler::TeilFehlt, pos, t);
             if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
             teilEnde();
-            teilFaktor = 1;
+            teilFaktor = Eins;
             teilHatFaktor = false;
             teilLeer = true;
             ersterTeil = false;
+            nachHydratzeichen = *p != '.';
             p += t;
             continue;
         }
@@ -255,52 +221,47 @@ bool FormelLeser::lies(std::string_view formel) {
         return lehneAb(Lesefehler::UnerwartetesZeichen, pos, characterLength(p, ende));
     }
     if (tiefe > 0) return lehneAb(Lesefehler::KlammerNichtGeschlossen, offen[static_cast<std::size_t>(tiefe - 1)].position, 1);
-    if (teilLeer && (teilHatFaktor || !ersterTeil)) return lehneAb(Lesefehler::TeilFehlt, formel.size(), 0);
+    if (teilLeer && ersterTeil && !teilHatFaktor) return lehneAb(Lesefehler::Leer, 0, 0);
+    if (teilLeer) return lehneAb(Lesefehler::TeilFehlt, formel.size(), 0);
     if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
     teilEnde();
     return summiere();
 }
 
 bool FormelLeser::summiere() {
-    const Elemente& tabelle = elemente();
-    // Multipliers of the enclosing groups and of a part's factor; saturated above MaxAtome,
-    // which only a group whose atoms all have count 0 can reach.
+    // Multipliers in thousandths of the enclosing groups and of a part's factor; saturated
+    // above MaxTausendstel, which only a group whose atoms all have count 0 can reach.
     std::array<std::uint64_t, MaxKlammerTiefe + 2> faktor;  // not cleared: only faktor[0..tiefe] is read
     std::size_t tiefe = 0;
-    faktor[0] = 1;
-    float summe = 0.0f;
+    faktor[0] = 1000;
+    Ganz128 summe = 0;
     vorkommen_.reserve(schritte_.size());
     for (const Schritt& s : schritte_) {
         switch (s.art) {
+        case Schritt::Teil:
+            faktor[++tiefe] = s.anzahl;  // parts stand only at the top, where the multiplier is one
+            break;
         case Schritt::Auf: {
             const std::uint64_t f = faktor[tiefe];
-            faktor[++tiefe] = s.anzahl == 0 ? 0 : f > (MaxAtome + 1) / s.anzahl ? MaxAtome + 1 : f * s.anzahl;
+            faktor[++tiefe] = s.anzahl == 0 ? 0 : f > (MaxTausendstel + 1) / s.anzahl ? MaxTausendstel + 1 : f * s.anzahl;
             break;
         }
         case Schritt::Zu:
             --tiefe;
             break;
         case Schritt::Atom: {
-            // The first pass has refused every atom whose multiplied count passes MaxAtome,
-            // so a saturated multiplier only meets counts of 0.
+            // The first pass has refused every atom whose multiplied count passes the limit, so
+            // a saturated multiplier only meets counts of 0.
             const std::uint64_t f = faktor[tiefe];
-            const std::uint64_t anzahl = s.anzahl == 0 || f > MaxAtome ? 0 : s.anzahl * f;
-            vorkommen_.push_back({s.atom, anzahl});
-            // As the window adds its groups: mass times count in double, rounded to 32 bits each time.
-            const double masse = tabelle.masse[static_cast<std::size_t>(s.atom - AtomeUntergrenze)];
-            summe = static_cast<float>(static_cast<double>(summe) + masse * static_cast<double>(static_cast<float>(anzahl)));
+            const std::uint64_t tausendstel = s.anzahl == 0 || f > MaxTausendstel ? 0 : s.anzahl * f;
+            vorkommen_.push_back({s.atom, tausendstel});
+            summe += masseInFestkomma(s.atom, tausendstel).wert;
             break;
         }
         }
     }
-    molmasse_ = summe;
+    molmasse_ = {summe};
     return true;
-}
-
-std::string_view elementSymbol(std::int16_t atom) { return Elemente::symbol(atom); }
-
-float elementMasse(std::int16_t atom) {
-    return elemente().masse[static_cast<std::size_t>(atom - AtomeUntergrenze)];
 }
 
 std::size_t zeichenNummer(std::string_view formel, std::size_t position) {
@@ -319,6 +280,7 @@ std::string lesefehlerText(const FormelFehler& f, std::string_view formel, std::
     switch (f.art) {
     case Lesefehler::Keiner: return {};
     case Lesefehler::ZuLang: return "Formel länger als " + std::to_string(MaxFormelLaenge) + " Bytes";
+    case Lesefehler::Leer: return "leere Formel";
     case Lesefehler::UnbekanntesElement: text = "unbekanntes Element " + z; break;
     case Lesefehler::Kleinbuchstabe: text = "Kleinbuchstabe " + z + " ohne Großbuchstaben davor"; break;
     case Lesefehler::ZahlErwartet: text = "Zahl erwartet, nicht " + z; break;
@@ -329,6 +291,9 @@ std::string lesefehlerText(const FormelFehler& f, std::string_view formel, std::
         break;
     case Lesefehler::ZuVieleAtome:
         text = "mehr als " + std::to_string(MaxAtome) + " Atome";
+        break;
+    case Lesefehler::ZuVieleNachkommastellen:
+        text = "Faktor " + z + " mit mehr als " + std::to_string(MaxNachkomma) + " Nachkommastellen";
         break;
     case Lesefehler::KlammerNichtGeschlossen: text = "Klammer " + z + " nicht geschlossen"; break;
     case Lesefehler::KlammerOhneOeffnung: text = "Klammer " + z + " ohne öffnende Klammer"; break;

@@ -1,21 +1,22 @@
-// The extended formula reading of the command line: element symbols read whole, groups in
-// (), [] and {}, adducts and hydrates ("CuSO4·5H2O"), and a reason with a position for every
-// refusal. The windows keep FuMolmasse; for formulas of one- and two-letter symbols, counts,
-// blanks and hyphens both give the same 32-bit molar mass.
+// The extended formula reading of the command line: element symbols read whole (also the
+// symbols of 2016, "Og"), groups in (), [] and {}, adducts and hydrates ("CuSO4·5H2O",
+// "CaSO4·0.5H2O"), and a reason with a position for every refusal. The molar mass is the exact
+// sum over the table, rounded once when shown; the windows keep FuMolmasse and its 32-bit sum.
 //
 //   tarvik::core::FormelLeser leser;
-//   if (leser.lies("Ca(OH)2")) m = leser.molmasse();          // 74.09268 kg/kmol, as "CaO2H2"
+//   if (leser.lies("Ca(OH)2")) appendFestkommaText(out, leser.molmasse());   // " 74.09268"
 //   leser.lies("Ca(OH");                                      // false, fehler(): position 2, length 1
 //   lesefehlerText(leser.fehler(), "Ca(OH", "(");             // Zeichen 3: Klammer "(" nicht geschlossen
 //
 // Grammar (blanks and hyphens, written ws, may stand between any two tokens):
-//   formel  = ws [ teil { trenner teil } ] ;            (an empty formula gives 0)
+//   formel  = ws teil { trenner teil } ;                 (an empty formula is refused)
 //   teil    = ws [ zahl ] ws einheit { einheit } ;        (zahl: factor of the whole part)
 //   einheit = ( element | gruppe ) ws [ zahl ws ] ;
 //   gruppe  = "(" ws einheit { einheit } ")" | "[" ... "]" | "{" ... "}" ;
 //   element = "A".."Z" { "a".."z" } ;                    (looked up whole in the table)
 //   zahl    = "0".."9" { "0".."9" } ;
 //   trenner = "·" | "•" | "*" | "." ;                    (only outside brackets)
+// After "·", "•" or "*" the factor may be a decimal: zahl ( "." | "," ) up to three digits.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +24,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/festkomma.h"
 
 namespace tarvik::core {
 
@@ -32,6 +35,9 @@ inline constexpr int MaxKlammerTiefe = 64;                              // brack
 inline constexpr std::uint64_t MaxAtome = 1'000'000'000'000'000;        // atoms of one formula (10^15)
 // One count or factor; as large as the atoms, so that every Hill formula reads back.
 inline constexpr std::uint64_t MaxAnzahl = MaxAtome;
+// Decimal places of a hydrate factor; counts are kept in thousandths of atoms.
+inline constexpr int MaxNachkomma = 3;
+inline constexpr std::uint64_t MaxTausendstel = MaxAtome * 1000;
 
 enum class Lesefehler : std::uint8_t {
     Keiner,
@@ -50,6 +56,8 @@ enum class Lesefehler : std::uint8_t {
     TrennerInKlammer,         // piece: the separator; bezug: the open bracket
     TeilFehlt,                // a separator, or the end, where a symbol or bracket is needed
     ZuLang,                   // the formula is longer than MaxFormelLaenge
+    Leer,                     // nothing but blanks and hyphens
+    ZuVieleNachkommastellen,  // piece: the decimal factor
 };
 
 struct FormelFehler {
@@ -62,7 +70,7 @@ struct FormelFehler {
 // One atom as written, with its count times every enclosing group's count and factor.
 struct Vorkommen {
     std::int16_t atom;          // index into the element table (AtomeUntergrenze..AtomeObergrenze)
-    std::uint64_t anzahl;       // 0..MaxAtome
+    std::uint64_t tausendstel;  // the atoms in thousandths, 0..MaxTausendstel
 };
 
 // Reads formulas by the grammar above. Reuse one reader for many formulas: its buffers are
@@ -74,11 +82,10 @@ public:
     // limits; otherwise fehler() says why and where.
     bool lies(std::string_view formel);
 
-    // Molar mass in kg/kmol of the last formula read: the atoms are added in the order they
-    // stand, each as its table mass (32 bits) times its multiplied count in double precision,
-    // the sum rounded to 32 bits after every atom, so "Ca(OH)2" gives exactly what "CaO2H2"
-    // gives. 0 for an empty formula and after a refusal.
-    float molmasse() const { return molmasse_; }
+    // Molar mass in kg/kmol of the last formula read: the exact sum of every atom's table mass
+    // times its multiplied count, so "Ca(OH)2" gives exactly what "CaO2H2" gives. 0 after a
+    // refusal.
+    Festkomma molmasse() const { return molmasse_; }
     // The atoms of the last formula read, in the order they stand (empty after a refusal).
     const std::vector<Vorkommen>& vorkommen() const { return vorkommen_; }
     const FormelFehler& fehler() const { return fehler_; }
@@ -86,24 +93,19 @@ public:
 private:
     // A parsed atom, or the start or end of a group (or of a part with a factor).
     struct Schritt {
-        enum Art : std::uint8_t { Atom, Auf, Zu };
+        enum Art : std::uint8_t { Atom, Auf, Teil, Zu };
         Art art;
         std::int16_t atom;     // Atom: table index
-        std::uint64_t anzahl;  // Atom: its count; Auf: the group's count or the part's factor
+        std::uint64_t anzahl;  // Atom: its count; Auf: the group's count; Teil: the part's factor in thousandths
     };
     bool lehneAb(Lesefehler art, std::size_t position, std::size_t laenge, std::size_t bezug = 0);
     bool summiere();
 
     std::vector<Schritt> schritte_;
     std::vector<Vorkommen> vorkommen_;
-    float molmasse_ = 0.0f;
+    Festkomma molmasse_;
     FormelFehler fehler_;
 };
-
-// The element table as the extended reading uses it: the symbol without its padding, and the
-// mass as a 32-bit float read from its text, for AtomeUntergrenze <= atom <= AtomeObergrenze.
-std::string_view elementSymbol(std::int16_t atom);
-float elementMasse(std::int16_t atom);
 
 // The 1-based character position (UTF-8 sequences count once) of byte offset `position`.
 std::size_t zeichenNummer(std::string_view formel, std::size_t position);

@@ -20,20 +20,41 @@ bool isCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 bool isSmall(unsigned char c) { return c > 96; }
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// Masses by two-character key, built once from the table with its first-match rule,
-// so a lookup costs one array access. NaN marks a key that is not in the table.
+// Masses by two-character key, built once from the table with its first-match rule (then the
+// 2016 symbols), so a lookup costs one array access; and the table's three-letter placeholders
+// ("Uuo"), which a group reads whole when its letters spell one.
 struct SymbolIndex {
     std::array<float, 128 * 128> masse{};
     std::array<bool, 128 * 128> gefunden{};
+    struct Lang {
+        std::string_view symbol;
+        float masse;
+    };
+    std::array<Lang, 8> lang{};
+    std::size_t langAnzahl = 0;
+
     SymbolIndex() {
-        for (int i = AtomeObergrenze; i >= AtomeUntergrenze; --i) {  // downward, so the first match wins
-            const Atom& a = atom(i);
-            const auto c0 = static_cast<unsigned char>(a.Symbol[0]);
-            const auto c1 = static_cast<unsigned char>(a.Symbol[1]);
-            if (c0 >= 128 || c1 >= 128) continue;
-            masse[c0 * 128 + c1] = toSingle(leadingNumberValue(a.Masse));
+        const auto dazu = [&](std::string_view s, int i) {
+            const auto c0 = static_cast<unsigned char>(s[0]);
+            const auto c1 = static_cast<unsigned char>(s.size() > 1 ? s[1] : ' ');
+            if (c0 >= 128 || c1 >= 128 || gefunden[c0 * 128 + c1]) return;
+            masse[c0 * 128 + c1] = toSingle(leadingNumberValue(masseText(static_cast<int16_t>(i))));
             gefunden[c0 * 128 + c1] = true;
+        };
+        for (int i = AtomeUntergrenze; i <= AtomeObergrenze; ++i) dazu(atom(i).Symbol, i);  // upward: the first match wins
+        for (const NeuesSymbol& n : Symbole2016) dazu(n.symbol, n.index);
+        for (int i = AtomeUntergrenze; i <= AtomeObergrenze; ++i) {
+            const std::string_view s = atom(i).Symbol;
+            if (isCapital(static_cast<unsigned char>(s[0])) && isSmall(static_cast<unsigned char>(s[1])) &&
+                isSmall(static_cast<unsigned char>(s[2])) && s[3] == ' ' && langAnzahl < lang.size())
+                lang[langAnzahl++] = {s.substr(0, 3), toSingle(leadingNumberValue(masseText(static_cast<int16_t>(i))))};
         }
+    }
+
+    const Lang* dreiBuchstaben(const unsigned char* p) const {
+        for (std::size_t j = 0; j < langAnzahl; ++j)
+            if (std::memcmp(lang[j].symbol.data(), p, 3) == 0) return &lang[j];
+        return nullptr;
     }
 };
 
@@ -132,13 +153,16 @@ float FuMolmasse(std::string& Formel, int16_t& Fehler) {
     std::size_t s = 0;
     for (std::size_t k = 1; k <= m; ++k) {
         if (klasse[k] != Gross) continue;
-        const std::size_t t = klasse[s + 1] == Klein ? 1 : 0;
+        std::size_t t = klasse[s + 1] == Klein ? 1 : 0;
         const unsigned char c0 = zeichen[s];
         const unsigned char c1 = t ? zeichen[s + 1] : ' ';
+        // A placeholder name such as "Uuo" is read whole; klasse[m] ends every run of letters.
+        const SymbolIndex::Lang* lang = t && klasse[s + 2] == Klein ? index.dreiBuchstaben(zeichen + s) : nullptr;
+        if (lang) t = 2;
         const std::size_t d = k - s - 1 - t;
         const float anzahl = d == 0 ? 1.0f : countValue(zeichen + s + 1 + t, d);
-        if (c0 < 128 && c1 < 128 && index.gefunden[c0 * 128 + c1]) {
-            const double mass = index.masse[c0 * 128 + c1];
+        if (lang || (c0 < 128 && c1 < 128 && index.gefunden[c0 * 128 + c1])) {
+            const double mass = lang ? lang->masse : index.masse[c0 * 128 + c1];
             sum = toSingle(static_cast<double>(sum) + mass * static_cast<double>(anzahl));
         } else {
             Fehler = -1;

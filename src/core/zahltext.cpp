@@ -122,6 +122,20 @@ void rundeZiffern(char* digits, int keep, bool aufrunden, int& exponent) {
     ++exponent;
 }
 
+SignificantDigits roundSignificantDecimal(std::string_view ziffern, int nachkomma, int places) {
+    SignificantDigits r;
+    std::size_t erste = 0;
+    while (erste < ziffern.size() && ziffern[erste] == '0') ++erste;
+    if (erste == ziffern.size()) return r;
+    const std::string_view z = ziffern.substr(erste);
+    r.exponent = static_cast<int>(z.size()) - 1 - nachkomma;
+    r.count = static_cast<int>(z.size()) < places ? static_cast<int>(z.size()) : places;
+    std::memcpy(r.digits, z.data(), static_cast<std::size_t>(r.count));
+    rundeZiffern(r.digits, r.count, static_cast<int>(z.size()) > places && z[static_cast<std::size_t>(places)] >= '5', r.exponent);
+    while (r.count > 0 && r.digits[r.count - 1] == '0') --r.count;
+    return r;
+}
+
 SignificantDigits roundSignificantReference(float value, int places) {
     SignificantDigits r;
     r.negative = std::signbit(value);
@@ -250,8 +264,11 @@ void appendBlankSignedText(std::string& out, float value) {
         out += UeberlaufText;
         return;
     }
-    const SignificantDigits d = roundSignificant(value, 7);
-    out += value < 0 ? '-' : ' ';
+    appendBlankSignedText(out, roundSignificant(value, 7));
+}
+
+void appendBlankSignedText(std::string& out, const SignificantDigits& d) {
+    out += d.negative && d.count > 0 ? '-' : ' ';
     if (d.count == 0) {
         out += '0';
         return;

@@ -34,6 +34,9 @@ SignificantDigits roundSignificantReference(float value, int places);
 // Keeps the first `keep` decimal digits of `digits`, adding one in the last kept place when
 // `aufrunden`; a carry out of the first digit leaves "1" and zeros and raises `exponent`.
 void rundeZiffern(char* digits, int keep, bool aufrunden, int& exponent);
+// An exact decimal, `ziffern` (digits only, leading zeros allowed) times 10^-nachkomma, rounded
+// to `places` (at most 11) significant digits, half away from zero.
+SignificantDigits roundSignificantDecimal(std::string_view ziffern, int nachkomma, int places);
 
 // Text shown for a value that is not finite (after the sign position).
 inline constexpr std::string_view UeberlaufText = "Überlauf";
@@ -46,6 +49,9 @@ inline constexpr std::string_view UndefiniertText = "undefiniert";
 std::string blankSignedText(float value);
 // The same text appended to `out`, for callers that write many numbers.
 void appendBlankSignedText(std::string& out, float value);
+// The blank-signed text of digits already rounded to at most 7 significant places, laid out
+// as for a float ("-" only before a value other than 0).
+void appendBlankSignedText(std::string& out, const SignificantDigits& d);
 
 // Key filter of numeric fields. `code` is the character code of the typed key; returns true
 // when the key is allowed (digits, E, e, ",", "-", ".", Enter, Backspace, Delete). A comma is

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t index(std::int16_t atom) { return static_cast<std::size_t>(atom - core::AtomeUntergrenze); }
 
-// Table indices sorted by symbol, computed once.
+// Table indices sorted by the symbol in use, computed once.
 const std::array<std::int16_t, core::AtomeAnzahl>& alphabetisch() {
     static const auto ordnung = [] {
         std::array<std::int16_t, core::AtomeAnzahl> o{};
@@ -26,23 +26,17 @@ const std::array<std::int16_t, core::AtomeAnzahl>& alphabetisch() {
     return ordnung;
 }
 
-std::int16_t sucheSymbol(std::string_view s) {
-    for (int i = core::AtomeUntergrenze; i <= core::AtomeObergrenze; ++i)
-        if (core::elementSymbol(static_cast<std::int16_t>(i)) == s) return static_cast<std::int16_t>(i);
-    return core::AtomeUntergrenze - 1;
-}
-
 }  // namespace
 
 std::vector<Bestandteil> hillOrdnung(const std::vector<core::Vorkommen>& vorkommen) {
-    static const std::int16_t kohlenstoff = sucheSymbol("C");
-    static const std::int16_t wasserstoff = sucheSymbol("H");
+    static const std::int16_t kohlenstoff = core::elementIndex("C");
+    static const std::int16_t wasserstoff = core::elementIndex("H");
     std::array<std::uint64_t, core::AtomeAnzahl> anzahl{};
-    for (const core::Vorkommen& v : vorkommen) anzahl[index(v.atom)] += v.anzahl;  // at most MaxAtome in all
+    for (const core::Vorkommen& v : vorkommen) anzahl[index(v.atom)] += v.tausendstel;  // at most MaxTausendstel in all
 
     std::vector<Bestandteil> teile;
     const auto dazu = [&](std::int16_t atom) {
-        if (anzahl[index(atom)] > 0) teile.push_back({atom, anzahl[index(atom)], 0.0f, 0.0f});
+        if (anzahl[index(atom)] > 0) teile.push_back({atom, anzahl[index(atom)], {}});
     };
     const bool mitKohlenstoff = anzahl[index(kohlenstoff)] > 0;
     if (mitKohlenstoff) {
@@ -58,19 +52,12 @@ std::optional<Zusammensetzung> zusammensetzung(const core::FormelLeser& leser) {
     Zusammensetzung z;
     z.elemente = hillOrdnung(leser.vorkommen());
     if (z.elemente.empty()) return std::nullopt;
-    z.molmasse = leser.molmasse();
-    std::vector<double> beitrag(z.elemente.size());
-    double summe = 0.0;
-    for (std::size_t i = 0; i < z.elemente.size(); ++i) {
-        Bestandteil& b = z.elemente[i];
-        beitrag[i] = static_cast<double>(core::elementMasse(b.atom)) * static_cast<double>(b.anzahl);
-        summe += beitrag[i];
-        b.beitrag = core::toSingle(beitrag[i]);
+    for (Bestandteil& b : z.elemente) {
+        b.beitrag = core::masseInFestkomma(b.atom, b.tausendstel);
+        z.molmasse.wert += b.beitrag.wert;
         z.hill += core::elementSymbol(b.atom);
-        if (b.anzahl != 1) z.hill += std::to_string(b.anzahl);
+        if (b.tausendstel != 1000) core::appendTausendstel(z.hill, b.tausendstel);
     }
-    for (std::size_t i = 0; i < z.elemente.size(); ++i)
-        z.elemente[i].prozent = core::toSingle(beitrag[i] / summe * 100.0);
     return z;
 }
 
@@ -80,16 +67,16 @@ void appendZusammensetzungText(std::string& out, std::string_view formel, const 
     out += '\t';
     out += z.hill;
     out += '\t';
-    core::appendBlankSignedText(out, z.molmasse);
+    core::appendFestkommaText(out, z.molmasse);
     out += '\n';
     for (const Bestandteil& b : z.elemente) {
         out += core::elementSymbol(b.atom);
         out += '\t';
-        out += std::to_string(b.anzahl);
+        core::appendTausendstel(out, b.tausendstel);
         out += '\t';
-        core::appendBlankSignedText(out, b.beitrag);
+        core::appendFestkommaText(out, b.beitrag);
         out += '\t';
-        core::appendBlankSignedText(out, b.prozent);
+        core::appendBlankSignedText(out, core::rundeProzent(b.beitrag, z.molmasse, 7));
         out += '\n';
     }
 }

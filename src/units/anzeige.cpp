@@ -1,6 +1,8 @@
 // Tooltip and gas-constant texts of the unit conversion.
 #include "units/anzeige.h"
 
+#include <charconv>
+
 #include "units/groessen.h"
 
 namespace tarvik::units {
@@ -45,22 +47,46 @@ constexpr Tooltip Tooltips[] = {
     {24, 9, " \"Standard-ft^3 pro Stunde\" (Volumen bei Normaldruck und Messtemperatur) "},
 };
 
-constexpr std::string_view GasConstantLines[] = {
-    "  8.3144727     Pa m^3/(mol K)",
-    "   8.3144727     J/(mol K)",
-    "   8.3144727     kPa m^3/(kmol K)",
-    "   8.3144727     kJ/(kmol K)",
-    "   8.3144727     kPa L/(mol K)",
-    "   8.3144727 E-5 bar m^3/(mol K)",
-    "   1.98584       cal/(mol K)",
-    "   8.20661 E-5   atm m^3/(mol K)",
-    "   8.47827 E-5   (kp/cm^2) m^3/(mol K)",
-    "   0.847827      (kp/m^2) m^3/(mol K)",
-    "   0.0820561     L atm/(mol K)",
-    "   83144.7       (dyn/cm^2) L/(mol K)",
-    "   62.3626       Torr L/(mol K)",
-    "   1.9882        BTU/(lbmol GrdF)",
+// One line of the gas-constant comparison: the value of R in unit `einheit` of quantity 34,
+// shown with `stellen` significant digits; `mal1E5` shows it times 1E+5 followed by "E-5".
+// Lines 3 to 5 and 14 name units that give the same number as another unit of the table:
+// kPa m^3/(kmol K) and kJ/(kmol K) and kPa L/(mol K) are J/(mol K), and one BTU(IT)/(lbmol °F)
+// is one cal(IT)/(mol K) by the definition of the BTU.
+struct GasZeile {
+    int einheit;
+    int stellen;
+    bool mal1E5;
+    std::string_view text;
 };
+
+constexpr GasZeile GasZeilen[] = {
+    {1, 8, false, "Pa m^3/(mol K)"},
+    {2, 8, false, "J/(mol K)"},
+    {2, 8, false, "kPa m^3/(kmol K)"},
+    {2, 8, false, "kJ/(kmol K)"},
+    {2, 8, false, "kPa L/(mol K)"},
+    {3, 8, true, "bar m^3/(mol K)"},
+    {4, 6, false, "cal/(mol K)"},
+    {5, 6, true, "atm m^3/(mol K)"},
+    {6, 6, true, "(kp/cm^2) m^3/(mol K)"},
+    {7, 6, false, "(kp/m^2) m^3/(mol K)"},
+    {8, 6, false, "L atm/(mol K)"},
+    {9, 6, false, "(dyn/cm^2) L/(mol K)"},
+    {10, 6, false, "Torr L/(mol K)"},
+    {4, 5, false, "BTU/(lbmol GrdF)"},
+};
+
+// `wert` (positive) with `stellen` significant digits in plain decimal form: "8.3144626",
+// "0.0820574", "83144.6".
+std::string festeStellen(double wert, int stellen) {
+    int exponent = 0;  // wert = m * 10^exponent with 1 <= m < 10
+    for (double m = wert; m >= 10.0; m /= 10.0) ++exponent;
+    for (double m = wert; m < 1.0; m *= 10.0) --exponent;
+    char puffer[40];
+    const int nachkomma = stellen - 1 - exponent > 0 ? stellen - 1 - exponent : 0;
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, nachkomma);
+    return std::string(puffer, r.ptr);
+}
 
 }  // namespace
 
@@ -73,9 +99,17 @@ std::string_view tooltipText(int q, int u) {
 
 std::string gasConstantText() {
     std::string text;
-    for (std::string_view zeile : GasConstantLines) {
+    for (const GasZeile& z : GasZeilen) {
+        // The first value field is 16 characters wide, the others 17.
+        const std::size_t breite = text.empty() ? 16 : 17;
         if (!text.empty()) text += "\r\n";
-        text += zeile;
+        const std::size_t anfang = text.size();
+        text.append(breite - 14, ' ');
+        const double r = EinheitFaktor(GasConstantQuantity, z.einheit);
+        text += festeStellen(z.mal1E5 ? r * 1E+5 : r, z.stellen);
+        if (z.mal1E5) text += " E-5";
+        text.append(anfang + breite > text.size() ? anfang + breite - text.size() : 1, ' ');
+        text += z.text;
     }
     return text;
 }

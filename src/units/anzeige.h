@@ -21,8 +21,8 @@ inline constexpr std::string_view ZeroText = " 0";
 std::string_view tooltipText(int q, int u);
 
 // The comparison table of the molar gas constant: 14 lines, each a value field and its unit,
-// joined by CR LF, without a line end after the last. Its values are its own and differ from
-// the factors of quantity 34.
+// joined by CR LF, without a line end after the last. Its values are the factors of quantity
+// 34 (the exact R in each unit), rounded to the digits each line shows.
 std::string gasConstantText();
 
 }  // namespace tarvik::units

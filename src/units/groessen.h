@@ -1,7 +1,9 @@
 // The quantity/unit table: 34 quantities, each with its display name and up to 24 units,
-// each unit with its display name and its factor relative to the quantity's base unit.
+// each unit with its display name and its factor relative to the quantity's base unit, and
+// where that factor comes from (its defining expression, convention and reference).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -25,9 +27,49 @@ std::string_view frueherName(int q, int u);
 // How many of unit u make one base unit of q: a value v in the base unit is v * factor in
 // unit u. Entry (q, 0) and entries after the last unit are 0, as are indices outside 0..34
 // and 0..24. Quantity 5 holds 1 everywhere; its conversion does not use the factors.
+// Quantity 34 has no base unit: its factors are the molar gas constant in each unit.
 double EinheitFaktor(int q, int u);
 
 // n_q: the units of q counted from unit 1 up to the first empty name (0..24).
 int16_t unitCount(int q);
+
+// The base unit of q (the unit whose factor is 1): unit 3 for the dipole moment, unit 1
+// elsewhere, 0 for the gas constants and for q outside 1..34.
+int16_t basisEinheit(int q);
+
+// The references the definitions are taken from.
+enum class Quelle : std::uint8_t {
+    SI,          // SI Brochure, 9th edition (2019): SI units, prefixes, units accepted with the SI
+    Nist811,     // NIST Special Publication 811 (2008), Appendix B
+    Codata2018,  // CODATA 2018 recommended values
+    Iau,         // IAU resolutions 2012 B2 (astronomical unit) and 2015 B2 (parsec)
+    Iupac,       // IUPAC Green Book (2007)
+    Nbs475,      // NBS Circular 475 (1949): the mean international electrical units of 1948
+    Brauch,      // a customary definition without a modern standard; the convention says which
+    Mathematik,  // a mathematical constant (π)
+};
+std::string_view quellenText(Quelle quelle);
+
+// Where the factor of unit u of q comes from: the expression it is written as (with the named
+// constants below), the convention its text names (empty when none), and the reference. For
+// temperatures the expression is the value in the unit for T kelvin. Empty texts for units
+// that do not exist.
+struct Herleitung {
+    std::string_view ausdruck;
+    std::string_view konvention;
+    Quelle quelle = Quelle::SI;
+};
+Herleitung einheitHerleitung(int q, int u);
+
+// The named constants the definitions are written with ("Lb", "BtuIT", "R", ...).
+struct Konstante {
+    std::string_view name;
+    double wert;
+    std::string_view ausdruck;   // as written
+    std::string_view bedeutung;  // what it is, with its unit
+    Quelle quelle;
+};
+std::size_t konstantenAnzahl();
+const Konstante& konstante(std::size_t i);
 
 }  // namespace tarvik::units

@@ -69,9 +69,11 @@ void appendResultText(std::string& out, double y) {
     else appendSingleText(out, y);
 }
 
-// The six formula rows, each cell evaluated left to right exactly as written; the constants
-// are the rounded ones of the formulas (0.55555, not 5/9). t[s] stays 0: the source row is
-// not written.
+// The six formula rows, each cell evaluated left to right exactly as written, with the exact
+// relations of the scales: 1 K = 9/5 °F = 9/5 °R = 4/5 °Ré in steps, 0 °C = 273.15 K = 32 °F,
+// 0 K = 0 °R = -459.67 °F. A °F or °R value is multiplied by 5 before it is divided by 9, so
+// that 212 °F gives 100 °C and 32 °F gives 273.15 K as printed. t[s] stays 0: the source row
+// is not written.
 std::array<double, 7> temperatureValues(int s, double x) {
     std::array<double, 7> t{};
     switch (s) {
@@ -97,18 +99,18 @@ std::array<double, 7> temperatureValues(int s, double x) {
             t[6] = x * 4 / 5;
             break;
         case 4:  // °F
-            t[1] = 0.55555 * x + 255.37;
-            t[2] = (0.55555 * x + 255.37) * 1000;
-            t[3] = 0.55555 * x - 17.778;
+            t[1] = (x + 459.67) * 5 / 9;
+            t[2] = (x + 459.67) * 5 / 9 * 1000;
+            t[3] = (x - 32) * 5 / 9;
             t[5] = x + 459.67;
-            t[6] = (0.55555 * x - 17.778) * 4 / 5;
+            t[6] = (x - 32) * 4 / 9;
             break;
         case 5:  // °R
-            t[1] = 0.55555 * x;
-            t[2] = 0.55555 * x * 1000;
-            t[3] = 0.55555 * x - 273.15;
+            t[1] = x * 5 / 9;
+            t[2] = x * 5 / 9 * 1000;
+            t[3] = (x - 491.67) * 5 / 9;
             t[4] = x - 459.67;
-            t[6] = (0.55555 * x - 273.15) * 4 / 5;
+            t[6] = (x - 491.67) * 4 / 9;
             break;
         case 6:  // °Ré
             t[1] = x * 5 / 4 + 273.15;

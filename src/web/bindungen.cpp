@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/datei.h"
+#include "core/festkomma.h"
 #include "core/formelleser.h"
 #include "core/molmasse.h"
 #include "core/zahltext.h"
@@ -130,7 +131,9 @@ public:
     val erweitert(const std::string& formel) {
         val r = val::object();
         if (leser_.lies(formel)) {
-            r.set("text", core::blankSignedText(leser_.molmasse()));
+            std::string text;
+            core::appendFestkommaText(text, leser_.molmasse());
+            r.set("text", text);
             r.set("fehler", false);
             return r;
         }

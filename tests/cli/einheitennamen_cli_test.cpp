@@ -89,18 +89,18 @@ INSTANTIATE_TEST_SUITE_P(Table, CliUmrechnenEins, ::testing::Values(
     EinsCase{{"1e3 m", "km"}, " 1\n"},
     EinsCase{{"100 °C", "°F"}, " 212\n"},
     EinsCase{{"0 K", "°C"}, "-273.15\n"},
-    EinsCase{{"32 °F", "Kelvin"}, " 273.1476\n"},
+    EinsCase{{"32 °F", "Kelvin"}, " 273.15\n"},
     EinsCase{{"100 °C", "°C"}, " 100\n"},
     EinsCase{{"2 Zoll", "mm"}, " 50.8\n"},
     EinsCase{{"1 A", "mA"}, " 1000\n"},
     EinsCase{{"1 A", "m"}, " 1E-10\n"},
     EinsCase{{"1 KM", "M"}, " 1000\n"},
-    EinsCase{{"1 cm", "F"}, " 1.11E-12\n"},
+    EinsCase{{"1 cm", "F"}, " 1.11265E-12\n"},
     EinsCase{{"1 bar", "mmHg"}, " 750.0617\n"},
     EinsCase{{"-2 m", "km"}, "-2 E-003\n"},
     EinsCase{{"--groesse", "4", "1 A", "mA"}, " 1000\n"},
-    EinsCase{{"1 1", "7", "--groesse", "22"}, " 1.04002\n"},
-    EinsCase{{"--groesse", "22", "1 W/(m K)", "9"}, " .5777888\n"}));
+    EinsCase{{"1 1", "11", "--groesse", "22"}, " .04814911\n"},
+    EinsCase{{"--groesse", "22", "1 W/(m K)", "8"}, " .578176\n"}));
 
 TEST(CliUmrechnenNamen, WithoutTargetListsLikeTheNumberForm) {
     const CliResult r = runCli({"umrechnen", "100 °C"});

@@ -5,16 +5,17 @@
 
 TEST(CliErweitert, ArgumentsWithReasonsOnStandardError) {
     const CliResult r = runCli({"molmasse", "--erweitert", "Ca(OH)2", "CuSO4·5H2O", "Xy2", "Uuo", "Ca(OH", ""});
-    EXPECT_EQ(r.out, " 74.09267\n 249.685\nUnzulässige Eingabe\n 294\nUnzulässige Eingabe\n 0\n");
+    EXPECT_EQ(r.out, " 74.09268\n 249.685\nUnzulässige Eingabe\n 294\nUnzulässige Eingabe\nUnzulässige Eingabe\n");
     EXPECT_EQ(r.err,
               "tarvik-rechner: Zeichen 1: unbekanntes Element \"Xy\"\n"
-              "tarvik-rechner: Zeichen 3: Klammer \"(\" nicht geschlossen\n");
+              "tarvik-rechner: Zeichen 3: Klammer \"(\" nicht geschlossen\n"
+              "tarvik-rechner: leere Formel\n");
     EXPECT_EQ(r.status, 1);
 }
 
 TEST(CliErweitert, AllAcceptedGivesStatusZero) {
-    const CliResult r = runCli({"molmasse", "--erweitert", "CH3-CH2-OH", "Na2CO3*10H2O", "CaCl2.2H2O"});
-    EXPECT_EQ(r.out, " 46.06844\n 286.1412\n 147.0146\n");
+    const CliResult r = runCli({"molmasse", "--erweitert", "CH3-CH2-OH", "Na2CO3*10H2O", "CaCl2.2H2O", "CaSO4·0.5H2O", "Og"});
+    EXPECT_EQ(r.out, " 46.06844\n 286.1412\n 147.0146\n 145.1482\n 294\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }
@@ -76,8 +77,8 @@ TEST(CliZusammensetzung, BlocksSeparatedByABlankLine) {
     EXPECT_EQ(r.out,
               "Formel\tCuSO4·5H2O\tCuH10O9S\t 249.685\n"
               "Cu\t1\t 63.546\t 25.45047\n"
-              "H\t10\t 10.0794\t 4.036847\n"
-              "O\t9\t 143.9946\t 57.67051\n"
+              "H\t10\t 10.0794\t 4.036846\n"
+              "O\t9\t 143.9946\t 57.6705\n"
               "S\t1\t 32.065\t 12.84218\n"
               "\n"
               "Unzulässige Eingabe\n"
@@ -102,7 +103,21 @@ TEST(CliZusammensetzung, StandardInput) {
               "C\t2\t 24.0214\t 52.14286\n"
               "H\t6\t 6.04764\t 13.12751\n"
               "O\t1\t 15.9994\t 34.72963\n");
-    EXPECT_EQ(r.err, "tarvik-rechner: Zeile 2: Formel ohne Atome\n");
+    EXPECT_EQ(r.err, "tarvik-rechner: Zeile 2: leere Formel\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(CliZusammensetzung, FormulaWithoutAtoms) {
+    const CliResult r = runCli({"zusammensetzung", "H0", "CaSO4·0.5H2O"});
+    EXPECT_EQ(r.out,
+              "Unzulässige Eingabe\n"
+              "\n"
+              "Formel\tCaSO4·0.5H2O\tCaHO4.5S\t 145.1482\n"
+              "Ca\t1\t 40.078\t 27.61177\n"
+              "H\t1\t 1.00794\t .6944211\n"
+              "O\t4.5\t 71.9973\t 49.6026\n"
+              "S\t1\t 32.065\t 22.09121\n");
+    EXPECT_EQ(r.err, "tarvik-rechner: Formel ohne Atome\n");
     EXPECT_EQ(r.status, 1);
 }
 

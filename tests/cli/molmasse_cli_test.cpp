@@ -6,7 +6,7 @@
 
 TEST(CliMolmasse, ArgumentsInOrder) {
     const CliResult r = runCli({"molmasse", "C2H6O", "CH3-CH2-OH", "", "D2O"});
-    EXPECT_EQ(r.out, " 46.06844\n 46.06844\n 0\n 20.031\n");
+    EXPECT_EQ(r.out, " 46.06844\n 46.06844\n 0\n 20.0276\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
 }
@@ -29,7 +29,7 @@ TEST(CliMolmasse, OverflowIsPrintedButGivesStatusOne) {
 // A lone CR ends a line, as in session files; CR LF is one line end, also split over blocks.
 TEST(CliMolmasse, LoneCarriageReturnEndsALine) {
     const CliResult r = runCli({"molmasse"}, "H2O\rNaCl\r\rC2H6O\r\nD2O\r");
-    EXPECT_EQ(r.out, " 18.01528\n 58.44277\n 0\n 46.06844\n 20.031\n");
+    EXPECT_EQ(r.out, " 18.01528\n 58.44277\n 0\n 46.06844\n 20.0276\n");
     EXPECT_EQ(r.status, 0);
     std::string lang = std::string((1 << 20) - 4, '-') + "H2O\r" + "\nNaCl";  // the CR ends the first block
     const CliResult b = runCli({"molmasse"}, lang);

@@ -100,22 +100,22 @@ TEST(CliUmrechnen, ReadsTheValueAsTheInputFieldDoes) {
 }
 
 TEST(CliUmrechnen, GasConstantsPrintTheComparisonTable) {
-    const CliResult r = runCli({"umrechnen", "34", "2", "8.31451"});
+    const CliResult r = runCli({"umrechnen", "34", "2", "8.314462618"});
     EXPECT_EQ(r.out,
-              "  8.3144727     Pa m^3/(mol K)\n"
-              "   8.3144727     J/(mol K)\n"
-              "   8.3144727     kPa m^3/(kmol K)\n"
-              "   8.3144727     kJ/(kmol K)\n"
-              "   8.3144727     kPa L/(mol K)\n"
-              "   8.3144727 E-5 bar m^3/(mol K)\n"
-              "   1.98584       cal/(mol K)\n"
-              "   8.20661 E-5   atm m^3/(mol K)\n"
-              "   8.47827 E-5   (kp/cm^2) m^3/(mol K)\n"
-              "   0.847827      (kp/m^2) m^3/(mol K)\n"
-              "   0.0820561     L atm/(mol K)\n"
-              "   83144.7       (dyn/cm^2) L/(mol K)\n"
-              "   62.3626       Torr L/(mol K)\n"
-              "   1.9882        BTU/(lbmol GrdF)\n");
+              "  8.3144626     Pa m^3/(mol K)\n"
+              "   8.3144626     J/(mol K)\n"
+              "   8.3144626     kPa m^3/(kmol K)\n"
+              "   8.3144626     kJ/(kmol K)\n"
+              "   8.3144626     kPa L/(mol K)\n"
+              "   8.3144626 E-5 bar m^3/(mol K)\n"
+              "   1.98588       cal/(mol K)\n"
+              "   8.20574 E-5   atm m^3/(mol K)\n"
+              "   8.47839 E-5   (kp/cm^2) m^3/(mol K)\n"
+              "   0.847839      (kp/m^2) m^3/(mol K)\n"
+              "   0.0820574     L atm/(mol K)\n"
+              "   83144.6       (dyn/cm^2) L/(mol K)\n"
+              "   62.3636       Torr L/(mol K)\n"
+              "   1.9859        BTU/(lbmol GrdF)\n");
     EXPECT_EQ(r.status, 0);
 }
 

@@ -26,7 +26,7 @@ TEST(AtomTabelle, LinesAndCells) {
     const auto lines = linesOf(text);
     ASSERT_EQ(lines.size(), 32u);
     EXPECT_EQ(lines[0], "");
-    EXPECT_EQ(lines[1], "            D   2.0158     " "            T   3.01699    ");
+    EXPECT_EQ(lines[1], "            D   2.014101778" "            T   3.016049278");
     EXPECT_EQ(lines[1].size(), 54u);
     for (std::size_t i = 2; i <= 30; ++i) EXPECT_EQ(lines[i].size(), 108u) << i;
     EXPECT_EQ(lines[2].substr(0, 27), "      (1)   H   1.00794    ");

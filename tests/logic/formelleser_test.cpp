@@ -1,12 +1,14 @@
-// The extended formula reader: each construct, nesting, each refusal with its position, the
-// limits, and agreement with the windows' reading on a large random set.
+// The extended formula reader: each construct, nesting, exact sums, each refusal with its
+// position, the limits, and agreement with the windows' reading on a large random set.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/atome.h"
+#include "core/festkomma.h"
 #include "core/formelleser.h"
 #include "core/molmasse.h"
 #include "core/zahltext.h"
@@ -19,7 +21,10 @@ namespace {
 // The text molmasse --erweitert prints for `formel`.
 std::string erweitert(std::string_view formel) {
     FormelLeser leser;
-    return leser.lies(formel) ? blankSignedText(leser.molmasse()) : std::string(UnzulaessigeEingabe);
+    if (!leser.lies(formel)) return std::string(UnzulaessigeEingabe);
+    std::string text;
+    appendFestkommaText(text, leser.molmasse());
+    return text;
 }
 
 // The text the window shows for `formel`.
@@ -34,13 +39,16 @@ void PrintTo(const GleichCase& c, std::ostream* os) { *os << c.name; }
 
 class Konstrukte : public ::testing::TestWithParam<GleichCase> {};
 
-// A group counts as its atoms written out with multiplied counts, in written order, so the
-// 32-bit sum is exactly the window's sum of the written-out formula.
+// A group counts as its atoms written out with multiplied counts, so its molar mass is that
+// of the written-out formula, which the window accepts too.
 TEST_P(Konstrukte, GleichDerAusgeschriebenenFormel) {
     const GleichCase& c = GetParam();
-    const std::string erwartet = fenster(c.ausgeschrieben);
-    ASSERT_NE(erwartet, UnzulaessigeEingabe) << c.ausgeschrieben;
-    EXPECT_EQ(erweitert(c.formel), erwartet);
+    ASSERT_NE(fenster(c.ausgeschrieben), UnzulaessigeEingabe) << c.ausgeschrieben;
+    FormelLeser leser;
+    FormelLeser flach;
+    ASSERT_TRUE(leser.lies(c.formel));
+    ASSERT_TRUE(flach.lies(c.ausgeschrieben));
+    EXPECT_TRUE(leser.molmasse().wert == flach.molmasse().wert);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formeln, Konstrukte, ::testing::Values(
@@ -64,25 +72,51 @@ INSTANTIATE_TEST_SUITE_P(Formeln, Konstrukte, ::testing::Values(
     GleichCase{"CountZero", "(H2O)0C", "C"},
     GleichCase{"LeadingZeros", "H002O", "H2O"},
     GleichCase{"Deuterium", "D2O", "D2O"},
-    GleichCase{"Empty", "", ""},
-    GleichCase{"OnlyBlanksAndHyphens", " - -", ""},
+    GleichCase{"Symbols2016", "OgNhTs", "UuoUutTs"},
     GleichCase{"LargeCount", "(H999999999)1000", "H999999999000"}));
 
+// The exact sum over the table, rounded once to 7 digits, half away from zero.
+struct SummenCase {
+    const char* formel;
+    const char* text;
+};
+void PrintTo(const SummenCase& c, std::ostream* os) { *os << '"' << c.formel << '"'; }
+
+class Summen : public ::testing::TestWithParam<SummenCase> {};
+
+TEST_P(Summen, ExactlyAsTheTableAddsUp) { EXPECT_EQ(erweitert(GetParam().formel), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(Formeln, Summen, ::testing::Values(
+    SummenCase{"Ca(OH)2", " 74.09268"},           // 40.078 + 2 * 15.9994 + 2 * 1.00794; 32 bits give 74.09267
+    SummenCase{"C6H12O6", " 180.1559"},           // 180.15588
+    SummenCase{"KAl(SO4)2·12H2O", " 474.3884"},   // 474.3883986
+    SummenCase{"C125", " 1501.338"},              // 1501.3375 exactly: the tie goes away from zero
+    SummenCase{"D2O", " 20.0276"},                // deuterium 2.014101778, not the 2.0158 of H2
+    SummenCase{"T2O", " 22.0315"},                  // tritium 3.016049278
+    SummenCase{"Og", " 294"}, SummenCase{"Uuo", " 294"}, SummenCase{"Ts", " 294"}, SummenCase{"Nh", " 284"},
+    SummenCase{"CaSO4·0.5H2O", " 145.1482"},      // 145.14824
+    SummenCase{"CaSO4*1,5H2O", " 163.1635"},      // a decimal comma: 163.16352
+    SummenCase{"CaSO4•0.25H2O", " 140.6444"},     // 140.64442
+    SummenCase{"CuSO4·5H2O", " 249.685"}));
+
 TEST(FormelLeser, ThreeLetterSymbolsAreReadWhole) {
-    // The window reads "Uuo" as "Uu" (first match: Uut) with the count "o", that is 0.
-    EXPECT_EQ(fenster("Uuo"), " 0");
-    EXPECT_EQ(erweitert("Uuo"), " 294");
+    // The window reads the table's placeholder names whole too, and the symbols of 2016.
+    EXPECT_EQ(fenster("Uuo"), " 294");
+    EXPECT_EQ(fenster("Og"), " 294");
     EXPECT_EQ(erweitert("Uuo2Uut"), " 872");
     EXPECT_EQ(erweitert("Uu"), UnzulaessigeEingabe);
 }
 
 TEST(FormelLeser, VorkommenInWrittenOrderWithMultipliedCounts) {
     FormelLeser leser;
-    ASSERT_TRUE(leser.lies("2Ca(OH)2·3H2O"));
+    ASSERT_TRUE(leser.lies("2Ca(OH)2·3H2O·0.5H2O"));
     std::vector<std::string> seen;
-    for (const Vorkommen& v : leser.vorkommen())
-        seen.push_back(std::string(elementSymbol(v.atom)) + std::to_string(v.anzahl));
-    EXPECT_EQ(seen, (std::vector<std::string>{"Ca2", "O4", "H4", "H6", "O3"}));
+    for (const Vorkommen& v : leser.vorkommen()) {
+        std::string t(elementSymbol(v.atom));
+        appendTausendstel(t, v.tausendstel);
+        seen.push_back(t);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Ca2", "O4", "H4", "H6", "O3", "H1", "O0.5"}));
 }
 
 struct FehlerCase {
@@ -103,7 +137,7 @@ TEST_P(Fehler, SaysWhyAndWhere) {
     EXPECT_EQ(f.art, c.art);
     ASSERT_LE(f.position + f.laenge, c.formel.size());
     EXPECT_EQ(lesefehlerText(f, c.formel, c.formel.substr(f.position, f.laenge)), c.text);
-    EXPECT_EQ(leser.molmasse(), 0.0f);
+    EXPECT_TRUE(leser.molmasse().wert == 0);
     EXPECT_TRUE(leser.vorkommen().empty());
 }
 
@@ -166,20 +200,30 @@ INSTANTIATE_TEST_SUITE_P(Formeln, Fehler, ::testing::Values(
                "Zeichen 6: Element oder Klammer erwartet, die Formel endet"},
     FehlerCase{"OnlyFactor", "5", Lesefehler::TeilFehlt, "Zeichen 2: Element oder Klammer erwartet, die Formel endet"},
     FehlerCase{"TooLong", std::string(MaxFormelLaenge + 1, 'H'), Lesefehler::ZuLang,
-               "Formel länger als 1048576 Bytes"}));
+               "Formel länger als 1048576 Bytes"},
+    FehlerCase{"Empty", "", Lesefehler::Leer, "leere Formel"},
+    FehlerCase{"OnlyBlanksAndHyphens", " - -", Lesefehler::Leer, "leere Formel"},
+    FehlerCase{"FourDecimals", "CaSO4·0.5555H2O", Lesefehler::ZuVieleNachkommastellen,
+               "Zeichen 7: Faktor \"0.5555\" mit mehr als 3 Nachkommastellen"},
+    FehlerCase{"DecimalAfterPoint", "CaSO4.0.5H2O", Lesefehler::TeilFehlt,   // "." separates, it is no decimal point there
+               "Zeichen 8: Element oder Klammer vor \".\" erwartet"},
+    FehlerCase{"DecimalAtStart", "2.5H2O", Lesefehler::TeilFehlt, "Zeichen 2: Element oder Klammer vor \".\" erwartet"},
+    FehlerCase{"DecimalCount", "H2,5O", Lesefehler::UnerwartetesZeichen, "Zeichen 3: unerwartetes Zeichen \",\""}));
 
 TEST(FormelLeser, LimitsAreInclusive) {
     FormelLeser leser;
     EXPECT_TRUE(leser.lies("H1000000000000000"));
     EXPECT_TRUE(leser.lies("((H1000000)1000000)1000"));
-    EXPECT_EQ(leser.vorkommen().at(0).anzahl, MaxAtome);
+    EXPECT_EQ(leser.vorkommen().at(0).tausendstel, MaxTausendstel);
+    EXPECT_TRUE(leser.lies("H0·999999999999999.999H·0.001H"));  // 10^18 thousandths
+    EXPECT_FALSE(leser.lies("H0·999999999999999.999H·0.002H"));
     EXPECT_TRUE(leser.lies(tief64));
-    EXPECT_EQ(blankSignedText(leser.molmasse()), " 1.00794");
+    EXPECT_EQ(erweitert(tief64), " 1.00794");
     // Zero counts never pass the limit, however large the enclosing counts are.
     std::string nullen = "H0";
     for (int i = 0; i < MaxKlammerTiefe; ++i) nullen = "(" + nullen + ")999999999";
     EXPECT_TRUE(leser.lies(nullen));
-    EXPECT_EQ(leser.molmasse(), 0.0f);
+    EXPECT_TRUE(leser.molmasse().wert == 0);
     EXPECT_TRUE(leser.lies(std::string(MaxFormelLaenge, 'H')));
     EXPECT_EQ(leser.vorkommen().size(), MaxFormelLaenge);
 }
@@ -189,7 +233,9 @@ TEST(FormelLeser, ReaderIsReusedAfterRefusals) {
     EXPECT_FALSE(leser.lies("Ca(OH"));
     EXPECT_TRUE(leser.lies("Ca(OH)2"));
     EXPECT_EQ(leser.fehler().art, Lesefehler::Keiner);
-    EXPECT_EQ(blankSignedText(leser.molmasse()), " 74.09267");
+    EXPECT_FALSE(leser.lies(""));
+    EXPECT_TRUE(leser.lies("Ca(OH)2"));
+    EXPECT_EQ(erweitert("Ca(OH)2"), " 74.09268");
 }
 
 TEST(FormelLeser, CharacterNumbersCountUtf8SequencesOnce) {
@@ -214,26 +260,26 @@ TEST(FormelLeser, HintForTheWindowsReading) {
     EXPECT_EQ(fensterHinweis("H2O", "H2O", "H2O"), "");
 }
 
-// Formulas of one- and two-letter symbols, counts, blanks and hyphens: the window's text,
-// character for character. Blanks and hyphens go between tokens; counts are any decimal
-// integer up to the count limit, with leading zeros now and then.
+// Formulas of one- and two-letter symbols, counts, blanks and hyphens: accepted or refused as
+// the window does, and within the window's 32-bit roundings of the exact sum (each mass,
+// count and partial sum is rounded once). Blanks and hyphens go between tokens; counts are any
+// decimal integer up to the count limit, with leading zeros now and then.
 TEST(FormelLeser, AgreesWithTheWindowOnRandomFormulas) {
     std::vector<std::string> symbole;
     for (int i = AtomeUntergrenze; i <= AtomeObergrenze; ++i) {
         const std::string_view s = elementSymbol(static_cast<std::int16_t>(i));
         if (!s.empty() && s.size() <= 2 && s[0] >= 'A' && s[0] <= 'Z') symbole.emplace_back(s);
     }
-    ASSERT_EQ(symbole.size(), 114u);
+    ASSERT_EQ(symbole.size(), 120u);
     std::mt19937 rng(13);
     const auto zufall = [&](unsigned n) { return static_cast<unsigned>(rng() % n); };
     const char* const zwischen[] = {"", "", "", "", " ", "-", "  ", " - ", "--"};
     FormelLeser leser;
-    int abgelehnt = 0;
+    int andereLetzteStelle = 0;
     for (int fall = 0; fall < 200000; ++fall) {
-        std::string f = zwischen[zufall(9)];
-        const unsigned gruppen = zufall(13);
+        std::string f = symbole[zufall(static_cast<unsigned>(symbole.size()))];
+        const unsigned gruppen = zufall(12);
         for (unsigned g = 0; g < gruppen; ++g) {
-            f += symbole[zufall(static_cast<unsigned>(symbole.size()))];
             f += zwischen[zufall(9)];
             switch (zufall(8)) {
             case 0: case 1: case 2: break;
@@ -243,12 +289,21 @@ TEST(FormelLeser, AgreesWithTheWindowOnRandomFormulas) {
             default: f += std::to_string(((std::uint64_t{rng()} << 32) | rng()) % (std::uint64_t{1} << zufall(47))); break;
             }
             f += zwischen[zufall(9)];
+            f += symbole[zufall(static_cast<unsigned>(symbole.size()))];
         }
-        const std::string e = leser.lies(f) ? blankSignedText(leser.molmasse()) : std::string(UnzulaessigeEingabe);
-        abgelehnt += e == UnzulaessigeEingabe;
-        ASSERT_EQ(e, fenster(f)) << '"' << f << '"';
+        f = zwischen[zufall(9)] + f + zwischen[zufall(9)];
+        std::string formel = f;
+        const tarvik::molcalc::Molmassenergebnis w = tarvik::molcalc::molmasseBerechnen(formel);
+        ASSERT_TRUE(leser.lies(f)) << '"' << f << '"';
+        ASSERT_FALSE(w.fehler) << '"' << f << '"';
+        const double exakt = alsDouble(leser.molmasse());
+        const double schritte = 2.0 * static_cast<double>(leser.vorkommen().size()) + 1.0;
+        ASSERT_LE(std::fabs(exakt - static_cast<double>(w.wert)), schritte * 0x1p-24 * exakt) << '"' << f << '"';
+        andereLetzteStelle += erweitert(f) != fenster(f);
     }
-    EXPECT_EQ(abgelehnt, 0);
+    // The 32-bit sums of the window differ from the exact sum in the last shown digit now and
+    // then; that is why the extended reading sums exactly.
+    EXPECT_GT(andereLetzteStelle, 0);
 }
 
 }  // namespace

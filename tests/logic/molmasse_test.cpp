@@ -41,8 +41,15 @@ INSTANTIATE_TEST_SUITE_P(Formulas, Molmasse, ::testing::Values(
     FormulaCase{"C2h", "C2h", " 0", -1},
     FormulaCase{"H2O+", "H2O+", " 0", -1},
     FormulaCase{"C2H6O=46", "C2H6O=46", " 30.06904", 0},
-    FormulaCase{"Uuo", "Uuo", " 0", 0},
-    FormulaCase{"D2O", "D2O", " 20.031", 0},
+    FormulaCase{"Uuo", "Uuo", " 294", 0},        // a placeholder name is read whole
+    FormulaCase{"Uuo2Uut", "Uuo2Uut", " 872", 0},
+    FormulaCase{"Uu2", "Uu2", " 568", 0},        // two letters still find the first "Uu.": Uut
+    FormulaCase{"Og", "Og", " 294", 0},          // the symbols of 2016
+    FormulaCase{"Nh2Fl", "Nh2Fl", " 857", 0},
+    FormulaCase{"McLv", "McLv", " 581", 0},
+    FormulaCase{"Ts", "Ts", " 294", 0},
+    FormulaCase{"OG", "OG", " 15.9994", -1},
+    FormulaCase{"D2O", "D2O", " 20.0276", 0},   // deuterium 2.014101778
     FormulaCase{"C2 H6 O", "C2 H6 O", " 46.06844", 0},
     FormulaCase{"C 2H6O", "C 2H6O", " 46.06844", 0},
     FormulaCase{"c2h6o", "c2h6o", " 0", -1},
@@ -61,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Formulas, Molmasse, ::testing::Values(
     FormulaCase{"h2o", "h2o", " 0", -1},
     FormulaCase{"=", "=", " 0", -1},
     FormulaCase{"Fe2O3", "Fe2O3", " 159.6882", 0},
-    FormulaCase{"T2O", "T2O", " 22.03338", 0},
+    FormulaCase{"T2O", "T2O", " 22.0315", 0},
     FormulaCase{"C1e3", "C1e3", " 0", -1},
     FormulaCase{"C999999999999", "C999999999999", " 1.20107E+13", 0}));
 

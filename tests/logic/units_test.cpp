@@ -113,92 +113,37 @@ TEST(Table, NamesKeepTheirBlanksAndSpelling) {
     // Quantity 22 repeats three names with their own factors.
     EXPECT_EQ(EinheitName(22, 7), EinheitName(22, 13));
     EXPECT_EQ(EinheitName(22, 11), EinheitName(22, 16));
-    EXPECT_EQ(EinheitFaktor(22, 13), EinheitFaktor(22, 9));
-    EXPECT_EQ(EinheitFaktor(22, 16), EinheitFaktor(22, 12));
+    // Units with one text have one factor.
+    for (int u : {9, 13}) EXPECT_EQ(EinheitFaktor(22, u), EinheitFaktor(22, 7));
+    for (int u : {10, 14}) EXPECT_EQ(EinheitFaktor(22, u), EinheitFaktor(22, 8));
+    for (int u : {15, 16}) EXPECT_EQ(EinheitFaktor(22, u), EinheitFaktor(22, 11));
 }
 
-// A factor as written in the catalogue: numbers joined by "/" and "*", evaluated left to right.
-double operands(const std::string& text) {
-    double value = 0.0;
-    const char* p = text.data();
-    const char* end = p + text.size();
-    char op = '=';
-    while (p < end) {
-        double v = 0.0;
-        const auto r = std::from_chars(p, end, v);
-        if (r.ec != std::errc()) ADD_FAILURE() << text;
-        p = r.ptr;
-        value = op == '=' ? v : op == '/' ? value / v : value * v;
-        if (p < end) op = *p++;
+// Every unit says where its factor comes from; a convention where its text names one.
+TEST(Table, EveryUnitHasItsDerivation) {
+    for (int q = 1; q <= QuantityCount; ++q) {
+        for (int u = 1; u <= unitCount(q); ++u) {
+            const Herleitung h = einheitHerleitung(q, u);
+            EXPECT_FALSE(h.ausdruck.empty()) << q << "/" << u;
+            EXPECT_FALSE(quellenText(h.quelle).empty()) << q << "/" << u;
+        }
     }
-    return value;
+    EXPECT_EQ(einheitHerleitung(1, 11).ausdruck, "1.0 / In");
+    EXPECT_EQ(einheitHerleitung(9, 19).konvention, "US gill = 1/32 gallon");
+    EXPECT_EQ(einheitHerleitung(1, 25).ausdruck, "");
+    EXPECT_EQ(basisEinheit(30), 3);
+    EXPECT_EQ(basisEinheit(34), 0);
+    EXPECT_GT(konstantenAnzahl(), 20u);
+    EXPECT_EQ(konstante(0).name, "Pi");
 }
-
-struct FactorCase {
-    int q;
-    int u;
-    const char* written;
-};
-void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.q << "/" << c.u << " " << c.written; }
-
-class Factors : public ::testing::TestWithParam<FactorCase> {};
-
-// One base unit converted into unit u gives the written factor, bit for bit. The gas
-// constants have no base unit: their first unit's own value stands in for it.
-TEST_P(Factors, RatioRuleGivesTheWrittenOperands) {
-    const FactorCase& c = GetParam();
-    const int base = c.q == 30 ? 3 : 1;
-    const double x = c.q == GasConstantQuantity ? EinheitFaktor(c.q, 1) : 1.0;
-    EXPECT_EQ(convertValue(c.q, base, c.u, x), operands(c.written));
-}
-
-INSTANTIATE_TEST_SUITE_P(Sample, Factors, ::testing::Values(
-    FactorCase{1, 19, "1/1853.181"}, FactorCase{1, 20, "1/7420.4"}, FactorCase{1, 21, "1/9.46053E+15"},
-    FactorCase{1, 23, "1E-11/1.496"}, FactorCase{1, 24, "1000/0.376"},
-    FactorCase{2, 6, "1000/453.59237"}, FactorCase{2, 7, "1/453.59237"}, FactorCase{2, 10, "1000/0.0648"},
-    FactorCase{2, 24, "6.022029E+26"},
-    FactorCase{3, 5, "1/60"}, FactorCase{3, 7, "1/86400"}, FactorCase{3, 8, "1E+13"},
-    FactorCase{4, 5, "1/0.99985"}, FactorCase{4, 7, "0.1"},
-    FactorCase{5, 2, "1"}, FactorCase{5, 6, "1"},
-    FactorCase{6, 2, "0.001"}, FactorCase{6, 4, "1/453.59237"},
-    FactorCase{7, 4, "1/0.903"}, FactorCase{7, 5, "1/1.019"},
-    FactorCase{8, 7, "1/2500"}, FactorCase{8, 8, "10000/6.4516"}, FactorCase{8, 18, "1E-6/2.58998811"},
-    FactorCase{8, 19, "1E+28"},
-    FactorCase{9, 19, "1/0.0001420652"}, FactorCase{9, 21, "1/1.309273"}, FactorCase{9, 24, "423.7755"},
-    FactorCase{10, 6, "1000000/9.80665"}, FactorCase{10, 9, "0.001/9.80665"}, FactorCase{10, 16, "0.001/8.895"},
-    FactorCase{11, 15, "1E+19/1.60219"}, FactorCase{11, 19, "1/2647800"}, FactorCase{11, 23, "1E-9/4.2"},
-    FactorCase{11, 24, "3.41203767E-8"},
-    FactorCase{12, 8, "1/745.67"}, FactorCase{12, 21, "1/0.000377"}, FactorCase{12, 24, "1/3516.855"},
-    FactorCase{13, 10, "1/101325"}, FactorCase{13, 14, "1/133.322368"}, FactorCase{13, 15, "0.001/9.80665"},
-    FactorCase{13, 24, "1/431"},
-    FactorCase{14, 4, "1/1000"}, FactorCase{14, 5, "60/1000"}, FactorCase{14, 12, "3600/0.0254"},
-    FactorCase{14, 20, "1/0.51444444444"}, FactorCase{14, 21, "1/0.514773"},
-    FactorCase{15, 7, "3.61272E-5"}, FactorCase{15, 11, "1/7.49"}, FactorCase{15, 12, "0.00834521616"},
-    FactorCase{16, 5, "0.13269925"}, FactorCase{16, 7, "0.0106561"},
-    FactorCase{17, 3, "1/4186.8"}, FactorCase{17, 5, "1/3600000"}, FactorCase{17, 7, "1/7535.841"},
-    FactorCase{18, 3, "0.001/4.1868"}, FactorCase{18, 4, "1E-6/3.6"}, FactorCase{18, 6, "1/4186.398"},
-    FactorCase{19, 3, "1000"}, FactorCase{19, 4, "1/14.954"},
-    FactorCase{20, 9, "1/9.80665/60"}, FactorCase{20, 10, "1/9.80665/3600"}, FactorCase{20, 12, "60*0.671968"},
-    FactorCase{20, 13, "3600*0.671968"},
-    FactorCase{21, 6, "3.6E+7"}, FactorCase{21, 10, "60*1550"}, FactorCase{21, 14, "3600*10.7639"},
-    FactorCase{22, 5, "1/418.68"}, FactorCase{22, 6, "100022.65"}, FactorCase{22, 16, "0.04818129703"},
-    FactorCase{23, 4, "1/1.163"}, FactorCase{23, 5, "0.0001/4.1868"}, FactorCase{23, 6, "1/5.681"},
-    FactorCase{24, 4, "7500.617"}, FactorCase{24, 9, "1.2547395"},
-    FactorCase{25, 2, "0.03162277"}, FactorCase{25, 4, "0.000488718"},
-    FactorCase{26, 5, "1/1.00034"}, FactorCase{26, 6, "1E+8/1.00034"},
-    FactorCase{27, 4, "1000/3600"}, FactorCase{27, 6, "3E+9"}, FactorCase{27, 7, "0.1"},
-    FactorCase{28, 6, "1/0.99951"}, FactorCase{28, 8, "1/1.11E-12"},
-    FactorCase{29, 5, "1/1.00049"}, FactorCase{29, 6, "1E+9"},
-    FactorCase{30, 1, "3.33564E-30"}, FactorCase{30, 2, "3.33564E-33"}, FactorCase{30, 4, "1E-18"},
-    FactorCase{31, 3, "1/1.019"}, FactorCase{31, 4, "1/0.903"},
-    FactorCase{32, 3, "0.0001"}, FactorCase{32, 4, "1/10.76"}, FactorCase{32, 7, "1/0.903"},
-    FactorCase{33, 6, "0.0001/0.3183"}, FactorCase{33, 9, "0.0001/0.155"}, FactorCase{33, 10, "10000/3.183"},
-    FactorCase{34, 2, "8.31451"}, FactorCase{34, 3, "8.31451E-5"}, FactorCase{34, 10, "62.3626"}));
 
 TEST(RatioRule, ExamplesOfTheTable) {
     EXPECT_EQ(convertValue(1, 2, 1, 1.0), 1000.0);
-    EXPECT_EQ(convertValue(30, 3, 1, 1.0), 3.33564E-30);
-    EXPECT_EQ(resultText(convertValue(34, 2, 4, 8.31451)), " 1.98584");
+    EXPECT_EQ(convertValue(30, 3, 1, 1.0), 1E-21 / 299792458.0);
+    // The gas constants convert into each other by the ratio rule, bit for bit.
+    const double r = EinheitFaktor(34, 2);
+    for (int u = 1; u <= 10; ++u) EXPECT_EQ(convertValue(34, 2, u, r), EinheitFaktor(34, u)) << u;
+    EXPECT_EQ(resultText(convertValue(34, 2, 4, r)), " 1.985875");
 }
 
 struct ConversionCase {
@@ -245,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, Conversions, ::testing::Values(
     ConversionCase{"K_to_F", 5, 1, "0", 4, "-459.67"},
     ConversionCase{"K_to_R", 5, 1, "0", 5, " 0"},
     ConversionCase{"K_to_Re", 5, 1, "0", 6, "-218.52"},
-    ConversionCase{"F_to_K_rounded_constants", 5, 4, "32", 1, " 273.1476"},
-    ConversionCase{"F_to_C", 5, 4, "32", 3, "-.0004"},
+    ConversionCase{"F_to_K", 5, 4, "32", 1, " 273.15"},
+    ConversionCase{"F_to_C", 5, 4, "32", 3, " 0"},
     ConversionCase{"mK_to_F", 5, 2, "373150", 4, " 212"},
     ConversionCase{"R_to_F", 5, 5, "671.67", 4, " 212"},
     ConversionCase{"Re_to_F", 5, 6, "80", 4, " 212"},
@@ -255,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, Conversions, ::testing::Values(
     ConversionCase{"letters_read_as_zero", 1, 1, "abc", 3, "0 E+000"},
     ConversionCase{"leading_number", 1, 1, " 12abc", 3, " 1200"},
     ConversionCase{"pasted_comma", 1, 1, "1,5", 3, " 100"},
-    ConversionCase{"debye_to_Cm", 30, 3, "1", 1, " 3.33564E-30"},
-    ConversionCase{"gas_constant_ratio", 34, 2, "8.31451", 4, " 1.98584"},
+    ConversionCase{"debye_to_Cm", 30, 3, "1", 1, " 3.335641E-30"},
+    ConversionCase{"gas_constant_ratio", 34, 2, "8.314462618", 4, " 1.985875"},
     ConversionCase{"huge_input_overflows", 1, 1, "1e999", 2, " Überlauf"},
     ConversionCase{"huge_negative_input", 1, 1, "-1e999", 2, "-Überlauf"},
     ConversionCase{"product_beyond_64_bits", 1, 2, "1e307", 1, " Überlauf"},
@@ -395,14 +340,21 @@ INSTANTIATE_TEST_SUITE_P(Table, Tooltips, ::testing::Values(
     TooltipCase{5, 3, ""}, TooltipCase{0, 0, ""}, TooltipCase{99, 99, ""}));
 
 TEST(GasConstantText, FourteenLinesJoinedByCrLf) {
-    const std::string t = gasConstantText();
-    EXPECT_EQ(t.substr(0, 32), "  8.3144727     Pa m^3/(mol K)\r\n");
-    EXPECT_NE(t.find("\r\n   8.3144727 E-5 bar m^3/(mol K)\r\n"), std::string::npos);
-    EXPECT_NE(t.find("\r\n   8.20661 E-5   atm m^3/(mol K)\r\n"), std::string::npos);
-    EXPECT_EQ(t.substr(t.size() - 35), "\r\n   1.9882        BTU/(lbmol GrdF)");
-    std::size_t lines = 1;
-    for (std::size_t p = 0; (p = t.find("\r\n", p)) != std::string::npos; p += 2) ++lines;
-    EXPECT_EQ(lines, 14u);
+    EXPECT_EQ(gasConstantText(),
+              "  8.3144626     Pa m^3/(mol K)\r\n"
+              "   8.3144626     J/(mol K)\r\n"
+              "   8.3144626     kPa m^3/(kmol K)\r\n"
+              "   8.3144626     kJ/(kmol K)\r\n"
+              "   8.3144626     kPa L/(mol K)\r\n"
+              "   8.3144626 E-5 bar m^3/(mol K)\r\n"
+              "   1.98588       cal/(mol K)\r\n"
+              "   8.20574 E-5   atm m^3/(mol K)\r\n"
+              "   8.47839 E-5   (kp/cm^2) m^3/(mol K)\r\n"
+              "   0.847839      (kp/m^2) m^3/(mol K)\r\n"
+              "   0.0820574     L atm/(mol K)\r\n"
+              "   83144.6       (dyn/cm^2) L/(mol K)\r\n"
+              "   62.3636       Torr L/(mol K)\r\n"
+              "   1.9859        BTU/(lbmol GrdF)");
 }
 
 }  // namespace

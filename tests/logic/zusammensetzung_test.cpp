@@ -1,5 +1,5 @@
 // Elemental composition: Hill order, the text block, percents that add up to 100, and the
-// Hill formula read back giving the same atoms and molar mass.
+// Hill formula read back giving the same atoms and exactly the same molar mass.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(Formeln, Hill, ::testing::Values(
     HillCase{"BrBeBaB", "BBaBeBr"},       // "B" < "Ba" < "Be" < "Br"
     HillCase{"D2O", "D2O"},
     HillCase{"HDO", "DHO"},
-    HillCase{"Uuo2Uut", "Uuo2Uut"},
+    HillCase{"Uuo2Uut", "NhOg2"},          // the symbols in use since 2016
+    HillCase{"Og2Nh", "NhOg2"},
+    HillCase{"CaSO4·0.5H2O", "CaHO4.5S"},  // half a water: one hydrogen, half an oxygen
+    HillCase{"CaSO4*0,25H2O", "CaH0.5O4.25S"},
     HillCase{"H0C", "C"},                 // elements with 0 atoms are left out
     HillCase{"HC0", "H"},                 // and decide nothing about the order
     HillCase{"(H999999999)1000", "H999999999000"}));
@@ -61,11 +64,20 @@ TEST(Zusammensetzung, TextBlock) {
               "C\t2\t 24.0214\t 52.14286\n"
               "H\t6\t 6.04764\t 13.12751\n"
               "O\t1\t 15.9994\t 34.72963\n");
+    ASSERT_TRUE(leser.lies("CaSO4·0.5H2O"));
+    out.clear();
+    molcalc::appendZusammensetzungText(out, "CaSO4·0.5H2O", *molcalc::zusammensetzung(leser));
+    EXPECT_EQ(out,
+              "Formel\tCaSO4·0.5H2O\tCaHO4.5S\t 145.1482\n"
+              "Ca\t1\t 40.078\t 27.61177\n"
+              "H\t1\t 1.00794\t .6944211\n"
+              "O\t4.5\t 71.9973\t 49.6026\n"
+              "S\t1\t 32.065\t 22.09121\n");
 }
 
 TEST(Zusammensetzung, NoAtomsNoComposition) {
     core::FormelLeser leser;
-    for (const char* f : {"", " - ", "H0", "(NaCl)0", "0H2O"}) {
+    for (const char* f : {"H0", "(NaCl)0", "0H2O", "H0·0.000H2"}) {
         ASSERT_TRUE(leser.lies(f)) << f;
         EXPECT_FALSE(molcalc::zusammensetzung(leser).has_value()) << f;
     }
@@ -117,11 +129,13 @@ TEST(Zusammensetzung, PercentsAddUpTo100) {
         double summe = 0.0;
         double spielraum = 0.0;
         for (const molcalc::Bestandteil& b : z->elemente) {
-            const std::string text = core::blankSignedText(b.prozent);
+            std::string text;
+            core::appendBlankSignedText(text, core::rundeProzent(b.beitrag, z->molmasse, 7));
             const double p = core::leadingNumberValue(text);
             summe += p;
-            // Seven significant digits: half a unit of the seventh, plus the 32-bit rounding.
-            spielraum += 0.5 * std::pow(10.0, std::floor(std::log10(p)) - 6) + p * 0x1p-24;
+            // Seven significant digits of the exact share: half a unit of the seventh (and the
+            // double sum of this check).
+            spielraum += 0.5 * std::pow(10.0, std::floor(std::log10(p)) - 6) + p * 0x1p-50;
         }
         EXPECT_NEAR(summe, 100.0, spielraum) << f;
         ++geprueft;
@@ -129,8 +143,7 @@ TEST(Zusammensetzung, PercentsAddUpTo100) {
     EXPECT_GT(geprueft, 19000);
 }
 
-// A formula and its Hill formula hold the same atoms; their molar masses differ at most by
-// the 32-bit roundings of their two sums (one per atom as written, plus one per count).
+// A formula and its Hill formula hold the same atoms, and so exactly the same molar mass.
 TEST(Zusammensetzung, HillFormulaReadsBackToTheSameAtoms) {
     std::mt19937 rng(7);
     core::FormelLeser leser;
@@ -147,12 +160,10 @@ TEST(Zusammensetzung, HillFormulaReadsBackToTheSameAtoms) {
         ASSERT_EQ(z2->elemente.size(), z->elemente.size());
         for (std::size_t i = 0; i < z->elemente.size(); ++i) {
             EXPECT_EQ(z2->elemente[i].atom, z->elemente[i].atom);
-            EXPECT_EQ(z2->elemente[i].anzahl, z->elemente[i].anzahl);
+            EXPECT_EQ(z2->elemente[i].tausendstel, z->elemente[i].tausendstel);
         }
-        const double m1 = leser.molmasse();
-        const double m2 = zurueck.molmasse();
-        const double schritte = static_cast<double>(leser.vorkommen().size() + zurueck.vorkommen().size() + 2);
-        EXPECT_LE(std::fabs(m1 - m2), 2 * schritte * 0x1p-24 * std::max(m1, m2)) << f;
+        EXPECT_TRUE(leser.molmasse().wert == zurueck.molmasse().wert) << f;
+        EXPECT_TRUE(z->molmasse.wert == leser.molmasse().wert) << f;
     }
 }
 

@@ -181,8 +181,8 @@ private slots:
         auto* lblR = f.find<QLabel>(QStringLiteral("lblR"));
         QVERIFY(lblR->isVisible());
         QVERIFY(QFontInfo(lblR->font()).fixedPitch());
-        QVERIFY(lblR->text().startsWith(QStringLiteral("  8.3144727     Pa m^3/(mol K)\n   8.3144727     J/(mol K)\n")));
-        QVERIFY(lblR->text().endsWith(QStringLiteral("\n   1.9882        BTU/(lbmol GrdF)")));
+        QVERIFY(lblR->text().startsWith(QStringLiteral("  8.3144626     Pa m^3/(mol K)\n   8.3144626     J/(mol K)\n")));
+        QVERIFY(lblR->text().endsWith(QStringLiteral("\n   1.9859        BTU/(lbmol GrdF)")));
         QCOMPARE(lblR->text().count(QLatin1Char('\n')), 13);
         auto* close = f.find<QPushButton>(QStringLiteral("cmdClose"));
         QVERIFY(!f.find<QPushButton>(QStringLiteral("cmdUmrechnen"))->isEnabled());
