@@ -72,7 +72,7 @@ const dauern = await page.evaluate(([text, laeufe]) => {
   const ms = [];
   document.getElementById('txtFormelliste').value = text;
   for (let k = 0; k < laeufe; ++k) {
-    document.getElementById('txtListe').value = '';
+    document.getElementById('txtListe').textContent = '';
     const t0 = performance.now();
     document.getElementById('cmdListe').click();
     ms.push(performance.now() - t0);

@@ -313,7 +313,8 @@
       $('#cmdCalcMolmasse', f).addEventListener('click', berechneMolmasse);
       $('#cmdAtomtabelle', f).addEventListener('click', zeigeAtomtabelle);
       $('#cmdListe', f).addEventListener('click', () => {
-        $('#txtListe').value = tarvik.molmassenListe($('#txtFormelliste').value);
+        // A read-only text, not a text field: a field takes far longer to fill with many lines.
+        $('#txtListe').textContent = tarvik.molmassenListe($('#txtFormelliste').value);
       });
       zeigeFenster(f);
     } else {

@@ -113,7 +113,7 @@ test('Molmasse-Rechner: jede Formel wie tarvik-rechner molmasse, --erweitert und
   const liste = viele.join('\n');
   await w.getByLabel(/^Formeln, eine je Zeile/).fill(liste);
   await w.getByRole('button', { name: 'Liste berechnen' }).click();
-  assert.equal(await w.getByLabel('M /(kg/kmol) je Zeile').inputValue(), rechne(['molmasse'], liste).aus);
+  assert.equal(await w.getByLabel('M /(kg/kmol) je Zeile').textContent(), rechne(['molmasse'], liste).aus);
 
   await w.getByRole('button', { name: 'Zeige Atomtabelle' }).click();
   const tabelle = fenster(page, 'Molmassen der Atome in kg/kmol (IUPAC 2007)').locator('pre');
