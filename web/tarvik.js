@@ -10,8 +10,10 @@
   const FELDER = ['txtFormel', 'txtMolmasse', 'txtDichte', 'txtVorgabe', 'txtResult', 'txtResult2', 'txtVolumen'];
   const FORMEL = 0, MOLMASSE = 1, DICHTE = 2, VORGABE = 3, RESULT = 4, RESULT2 = 5, VOLUMEN = 6;
   const KOMPONENTEN = 6;
-  // Message box icons: none, information, warning, stop.
-  const SYMBOLE = ['', 'ℹ️', '⚠️', '⛔'];
+  // Message box icons: none, information, warning, stop (drawn by the style sheet, so that
+  // they need no emoji font).
+  const SYMBOLE = ['', 'information', 'warnung', 'stopp'];
+  const ZEICHEN = ['', 'i', '!', '×'];
 
   const $ = (auswahl, wurzel = document) => wurzel.querySelector(auswahl);
   const main = $('#fenster');
@@ -43,7 +45,9 @@
     meldungOffen = true;
     $('#meldungTitel').textContent = m.titel;
     $('#meldungText').textContent = m.text;
-    $('#meldungSymbol').textContent = SYMBOLE[m.icon] || '';
+    const symbol = $('#meldungSymbol');
+    symbol.className = SYMBOLE[m.icon] || '';
+    symbol.textContent = ZEICHEN[m.icon] || '';
     dialog.showModal();
     $('#meldungOK').focus();
   }
