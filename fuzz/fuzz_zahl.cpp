@@ -1,9 +1,10 @@
-// Fuzzes the number texts: the leading-number value of any text, and the blank-signed text
-// of any 32-bit pattern, which must read back to within its seventh digit.
+// Fuzzes the number texts: the leading-number value and the strict number of any text, and the
+// blank-signed text of any 32-bit pattern, which must read back to within its seventh digit.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/zahltext.h"
@@ -13,6 +14,14 @@ using namespace tarvik::core;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const double v = leadingNumberValue(text);
+    // A strict number is the leading number of its own text, with its comma as a point.
+    if (const std::optional<double> s = strictNumberValue(text)) {
+        std::string t = text;
+        for (char& c : t)
+            if (c == ',') c = '.';
+        const double l = leadingNumberValue(t);
+        if (!(l == *s) && !(std::isnan(l) && std::isnan(*s))) std::abort();
+    }
     const float f = toSingle(v);
     blankSignedText(f);
     if (size >= 4) {

@@ -8,15 +8,16 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
-import time
 
+sys.dont_write_bytecode = True  # no __pycache__ in the checkout
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "display"))
-from real_display import Display, run  # noqa: E402
+from real_display import Display, program_copy, run  # noqa: E402
 
 
-def shoot(display, window, path):
-    time.sleep(0.6)
+def shoot(display, window, path, before=None):
+    """Writes the window's picture once it has drawn the keys sent since the picture `before`:
+    the window shows something else and stays so."""
+    display.settled(window, before)
     run("import", "-window", window, path, env=display.env)
     print("wrote", path)
 
@@ -24,43 +25,41 @@ def shoot(display, window, path):
 def main():
     tarvik, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
-    folder = tempfile.mkdtemp(prefix="tarvik-shots-")
-    program = os.path.join(folder, "tarvik")
-    shutil.copy2(tarvik, program)
+    folder, program = program_copy(tarvik, "tarvik-shots-")
     display = Display()
     proc = subprocess.Popen([program], env=display.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         main_window = display.window("Tarvik - Hilfsprogramm")
-        display.xdotool("windowfocus", "--sync", main_window)
-        time.sleep(0.5)
+        display.focus(main_window)
         shoot(display, main_window, os.path.join(out, "hauptfenster.png"))
 
         # Molar mass calculator with a result, then its atom table.
+        before = display.image(main_window)
         display.keys("alt", "Right", "Right", "Return")
-        time.sleep(0.5)
         display.type("CH3-CH2-OH")
         display.keys("Return")
-        shoot(display, main_window, os.path.join(out, "molmasse.png"))
+        shoot(display, main_window, os.path.join(out, "molmasse.png"), before)
         display.keys("Tab", "Tab", "space")
         table = display.window("Molmassen der Atome")
         shoot(display, table, os.path.join(out, "atomtabelle.png"))
-        display.xdotool("windowfocus", "--sync", table)
+        display.focus(table)
         display.keys("Escape")
-        display.xdotool("windowfocus", "--sync", main_window)
+        display.gone("Molmassen der Atome")
+        display.focus(main_window)
         display.keys("Escape")  # closes the molar mass calculator
 
         # Unit conversion: 1.5 km in every unit of length.
+        before = display.image(main_window)
         display.keys("alt", "Return")
-        time.sleep(0.6)
         display.keys("alt+Down")
         display.type("1.5")
         display.keys("Return")
-        shoot(display, main_window, os.path.join(out, "einheiten.png"))
+        shoot(display, main_window, os.path.join(out, "einheiten.png"), before)
         display.keys("Escape")
 
         # Mixture, weighing recipe from mass fractions (menu item 5): water and ethanol.
+        before = display.image(main_window)
         display.keys("alt", "Right", "Down", "Down", "Down", "Down", "Return")
-        time.sleep(0.8)
         display.keys("Tab", "Tab")  # formula of component 1
         display.type("H2O")
         display.keys("Tab", "Tab")  # its density
@@ -75,21 +74,20 @@ def main():
         display.keys("Tab")
         display.type("40")
         display.keys("Return")  # the last given field runs the calculation
-        shoot(display, main_window, os.path.join(out, "mischung.png"))
+        shoot(display, main_window, os.path.join(out, "mischung.png"), before)
 
         # The protocol sheet with the result table.
         display.keys("Tab", "Tab", "Tab", "space")  # "Protokoll zeigen"
         sheet = display.window("Ergebnis-Tabelle")
         shoot(display, sheet, os.path.join(out, "protokoll.png"))
-        display.xdotool("windowfocus", "--sync", sheet)
+        display.focus(sheet)
         display.keys("Escape")
+        display.gone("Ergebnis-Tabelle")
 
         # Mass fractions to mole fractions (menu item 2) for water, ethanol and glycerol; then the
         # protocol sheet with both calculations, the new table marked for the Excel export.
-        display.xdotool("windowfocus", "--sync", main_window)
-        time.sleep(0.3)
+        display.focus(main_window)
         display.keys("alt", "Right", "Down", "Down", "Return")
-        time.sleep(0.8)
         display.keys("Up")  # the count: 3 components
         display.keys("Tab", "Tab")  # formula of component 1
         for formula in ("H2O", "CH3-CH2-OH"):
@@ -105,10 +103,10 @@ def main():
         display.keys("Return")  # the last given field runs the calculation; the rest is computed
         display.keys("Tab", "Tab", "Tab", "space")  # "Protokoll zeigen"
         sheet = display.window("Ergebnis-Tabelle")
-        display.xdotool("windowfocus", "--sync", sheet)
-        time.sleep(0.3)
-        display.keys("ctrl+End", *["shift+Up"] * 6, pause=0.05)
-        shoot(display, sheet, os.path.join(out, "protokoll-mischung.png"))
+        display.focus(sheet)
+        before = display.settled(sheet)
+        display.keys("ctrl+End", *["shift+Up"] * 6)
+        shoot(display, sheet, os.path.join(out, "protokoll-mischung.png"), before)
     finally:
         proc.kill()
         proc.wait()

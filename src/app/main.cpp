@@ -8,6 +8,7 @@
 
 #include "platform/ui/qtplatform.h"
 #include "shell/programstate.h"
+#include "widgets/fenster.h"
 #include "app/endsignals.h"
 #include "app/mditarvik.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tarvik"));
     // Fusion honours the button face and field colours on every platform.
     QApplication::setStyle(new TarvikStyle);
+    QApplication::setFont(tarvik::ui::windowFont());
 
     tarvik::shell::ProgramState state;
 #ifdef TARVIK_PACKAGED

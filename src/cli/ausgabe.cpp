@@ -33,7 +33,8 @@ void schreibe(std::string_view text) {
 }
 
 void meldung(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stderr);
+    const std::string sicher = core::sichereMeldung(text);
+    std::fwrite(sicher.data(), 1, sicher.size(), stderr);
 }
 
 int beende(int status) {

@@ -19,7 +19,9 @@ constexpr int StatusEinAusgabe = 3;
 
 // Writes to standard output; on failure prints "Ausgabe fehlgeschlagen: ..." and ends with 3.
 void schreibe(std::string_view text);
-// Writes to standard error (a failure there cannot be reported anywhere).
+// Writes a message to standard error (a failure there cannot be reported anywhere), through
+// core::sichereMeldung: whatever a caller forgot to quote, no control character but the line
+// end and no malformed UTF-8 reaches the terminal raw.
 void meldung(std::string_view text);
 // Flushes and closes standard output and returns `status`; ends with 3 (and the message) when
 // either fails. Nothing may be written to standard output afterwards.

@@ -1,27 +1,42 @@
-// Sub-commands of tarvik-rechner. Each takes the arguments after its name and returns the
-// exit status: 0 done, 1 a result was refused or is no number, 2 wrong call (after printing a
-// usage text). A failed write ends the program from inside with 3 (cli::schreibe).
+// Sub-commands of tarvik-rechner, as the declaration table (cli/befehle.h) names them. Each
+// form's function takes the call the parser read and returns the exit status: 0 done, 1 a result was refused
+// or is no finite number, 2 wrong call (after printing the usage). A failed write ends the
+// program from inside with 3 (cli::schreibe).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
+
+#include "cli/befehle.h"
 
 namespace tarvik::cli {
 
-using Args = std::vector<std::string>;
+// One function per form of a command, in the order of the table.
+int molmasse(const Aufruf& aufruf);
+int molmasseErweitert(const Aufruf& aufruf);
+int zusammensetzung(const Aufruf& aufruf);
+int atomtabelle(const Aufruf& aufruf);
+int groessen(const Aufruf& aufruf);
+int einheiten(const Aufruf& aufruf);
+int einheitenSuche(const Aufruf& aufruf);
+int einheitenNamen(const Aufruf& aufruf);
+int umrechnen(const Aufruf& aufruf);
+int umrechnenMitNamen(const Aufruf& aufruf);
+int umrechnenZeilen(const Aufruf& aufruf);
+int mischung(const Aufruf& aufruf);
+int mischungAusSitzung(const Aufruf& aufruf);
 
-int molmasse(const Args& args);
-int atomtabelle(const Args& args);
-int groessen(const Args& args);
-int einheiten(const Args& args);
-int umrechnen(const Args& args);
-int mischung(const Args& args);
-int zusammensetzung(const Args& args);
-
-// Prints "tarvik-rechner: <message>" and the short usage to standard error; returns 2.
-int falscherAufruf(const std::string& message);
+// Prints "tarvik-rechner: <message>" and the help of `befehl` (of all commands for nullptr)
+// to standard error; returns 2.
+int falscherAufruf(const std::string& message, const Befehl* befehl = nullptr);
 
 // Writes text to standard output with each CR LF as "\n".
 void printWithLf(const std::string& text);
+
+// The value of a number argument or line, or nothing after "tarvik-rechner: <wer>: "..." ist
+// keine Zahl ..." on standard error (`wer` names the argument or the line).
+std::optional<double> zahlOderMeldung(std::string_view text, std::string_view wer);
 
 }  // namespace tarvik::cli

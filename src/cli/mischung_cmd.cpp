@@ -18,11 +18,6 @@ namespace tarvik::cli {
 
 namespace {
 
-bool istOption(const std::string& a) {
-    // "--5" is a number text a user may type; options start with two dashes and a letter.
-    return a.size() > 2 && a[0] == '-' && a[1] == '-' && ((a[2] >= 'a' && a[2] <= 'z') || (a[2] >= 'A' && a[2] <= 'Z'));
-}
-
 std::optional<int> ganzeZahl(const std::string& text) {
     int value = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -30,80 +25,65 @@ std::optional<int> ganzeZahl(const std::string& text) {
     return value;
 }
 
-// Fills `e` from the arguments; an error text for a wrong call.
-std::optional<std::string> lies(const Args& args, mixture::MischungsEingabe& e) {
-    bool modusGesehen = false;
-    bool volumenGesehen = false;
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string& a = args[k];
-        if (a == "--modus") {
-            if (modusGesehen) return "--modus ist mehrfach angegeben.";
-            if (k + 1 >= args.size()) return "--modus erwartet eine Zahl von 1 bis 5.";
-            const auto m = ganzeZahl(args[++k]);
-            if (!m || *m != static_cast<int16_t>(*m) || !mixture::istModus(static_cast<int16_t>(*m))) return "--modus erwartet eine Zahl von 1 bis 5, nicht \"" + kurzZitat(args[k]) + "\".";
-            e.KonzModus = static_cast<int16_t>(*m);
-            modusGesehen = true;
-        } else if (a == "--anteile") {
-            e.ProzentModus = false;
-        } else if (a == "--volumen") {
-            if (volumenGesehen) return "--volumen ist mehrfach angegeben.";
-            if (k + 1 >= args.size() || istOption(args[k + 1])) return "--volumen erwartet ein Volumen in cm^3.";
-            e.Volumen = args[++k];
-            volumenGesehen = true;
-        } else if (a == "--stoff") {
-            mixture::StoffEingabe s;
-            std::string* felder[] = {&s.Formel, &s.Molmasse, &s.Dichte, &s.Vorgabe};
-            for (std::string* f : felder) {
-                if (k + 1 >= args.size() || istOption(args[k + 1]))
-                    return "--stoff erwartet vier Angaben: FORMEL MOLMASSE DICHTE VORGABE.";
-                *f = args[++k];
-            }
-            if (e.Stoffe.size() == mixture::MaxKomponenten)
-                return "höchstens 6 Komponenten (--stoff) sind möglich.";
-            e.Stoffe.push_back(std::move(s));
-        } else {
-            return "unbekannte Angabe \"" + kurzZitat(a) + "\" für mischung.";
-        }
-    }
-    if (!modusGesehen) return "mischung braucht --modus (1 bis 5).";
-    if (e.Stoffe.size() < 2) return "mischung braucht mindestens 2 Komponenten (--stoff).";
-    return std::nullopt;
+// A text typed into a number field: an empty one types nothing, any other must be one number
+// (a message names `wer` otherwise).
+bool istFeldzahl(const std::string& text, const std::string& wer) {
+    return text.empty() || zahlOderMeldung(text, wer).has_value();
 }
-
 
 int ausgeben(mixture::MixtureState& state, const mixture::MischungsEingabe& e) {
     const mixture::MischungsErgebnis r = mixture::mischungRechnen(state, e);
-    for (const platform::Message& m : r.Meldungen) {
-        const std::string text = core::mitLf(m.text) + "\n";
-        meldung(text);
-    }
-    schreibe(r.Ausgabe);
+    for (const platform::Message& m : r.Meldungen) meldung("tarvik-rechner: " + core::mitLf(m.text) + "\n");
+    std::string out = r.Ausgabe;
+    // The protocol's last line is its open line start; a script reads whole lines.
+    if (!out.empty() && out.back() != '\n') out += '\n';
+    schreibe(out);
     // A result that is no number is printed as the window shows it, but is no success.
     return r.berechnet && r.endlich ? 0 : 1;
 }
 
+}  // namespace
+
+// mischung --modus M [--anteile] [--volumen V] --stoff FORMEL MOLMASSE DICHTE VORGABE ...
+int mischung(const Aufruf& aufruf) {
+    mixture::MischungsEingabe e;
+    const std::string& m = aufruf.werte("--modus")->front();
+    const auto modus = ganzeZahl(m);
+    if (!modus || *modus != static_cast<int16_t>(*modus) || !mixture::istModus(static_cast<int16_t>(*modus)))
+        return falscherAufruf("--modus erwartet eine Zahl von 1 bis 5, nicht \"" + kurzZitat(m) + "\".", aufruf.befehl);
+    e.KonzModus = static_cast<int16_t>(*modus);
+    e.ProzentModus = !aufruf.hat("--anteile");
+    bool zahlen = true;
+    if (const std::vector<std::string>* v = aufruf.werte("--volumen")) {
+        e.Volumen = v->front();
+        zahlen &= istFeldzahl(e.Volumen, "V (--volumen)");
+    }
+    for (const auto& [name, werte] : aufruf.optionen) {
+        if (name != "--stoff") continue;
+        if (e.Stoffe.size() == mixture::MaxKomponenten)
+            return falscherAufruf("höchstens 6 Komponenten (--stoff) sind möglich.", aufruf.befehl);
+        mixture::StoffEingabe s{werte[0], werte[1], werte[2], werte[3]};
+        const std::string nr = " (--stoff " + std::to_string(e.Stoffe.size() + 1) + ")";
+        if (s.Molmasse != mixture::MolmasseAusFormel) zahlen &= istFeldzahl(s.Molmasse, "MOLMASSE" + nr);
+        zahlen &= istFeldzahl(s.Dichte, "DICHTE" + nr);
+        zahlen &= istFeldzahl(s.Vorgabe, "VORGABE" + nr);
+        e.Stoffe.push_back(std::move(s));
+    }
+    if (e.Stoffe.size() < 2) return falscherAufruf("mischung braucht mindestens 2 Komponenten (--stoff).", aufruf.befehl);
+    if (!zahlen) return 1;
+    mixture::MixtureState state;  // the start values of a fresh program
+    return ausgeben(state, e);
+}
+
 // mischung --sitzung DATEI [--molmassen] VORGABE...: the components, mode, percent option and
 // sample volume come from a session file, loaded as the program loads it; it is never written.
-int ausSitzung(const Args& args) {
-    if (args.size() < 2 || istOption(args[1])) return falscherAufruf("--sitzung erwartet eine Sitzungsdatei.");
-    const std::string& datei = args[1];
-    bool molmassen = false;
-    std::vector<std::string> vorgaben;
-    for (std::size_t k = 2; k < args.size(); ++k) {
-        if (args[k] == "--molmassen") {
-            if (molmassen) return falscherAufruf("--molmassen ist mehrfach angegeben.");
-            molmassen = true;
-        } else if (istOption(args[k])) {
-            return falscherAufruf("unbekannte Angabe \"" + kurzZitat(args[k]) + "\" für mischung --sitzung.");
-        } else {
-            vorgaben.push_back(args[k]);
-        }
-    }
-
+int mischungAusSitzung(const Aufruf& aufruf) {
+    const std::string& datei = aufruf.werte("--sitzung")->front();
+    const std::vector<std::string>& vorgaben = aufruf.positionen;
     std::string fehler;
     const auto sitzung = shell::ladeSitzung(datei, fehler);
     if (!sitzung) {
-        meldung(std::string(shell::LadenFehlerTitel) + ": " + fehler + "\n");
+        meldung("tarvik-rechner: " + std::string(shell::LadenFehlerTitel) + ": " + fehler + "\n");
         return 1;
     }
     // The call was right; the file holds no calculation to run.
@@ -116,8 +96,12 @@ int ausSitzung(const Args& args) {
     const std::size_t erwartet = mixture::hatRest(sitzung->KonzModus) ? n - 1 : n;
     if (vorgaben.size() != erwartet)
         return falscherAufruf("die Sitzung hat " + std::to_string(n) + " Komponenten: es werden " +
-                              std::to_string(erwartet) + " Vorgaben erwartet, nicht " +
-                              std::to_string(vorgaben.size()) + ".");
+                                  std::to_string(erwartet) + " Vorgaben erwartet, nicht " +
+                                  std::to_string(vorgaben.size()) + ".",
+                              aufruf.befehl);
+    bool zahlen = true;
+    for (std::size_t i = 0; i < vorgaben.size(); ++i) zahlen &= istFeldzahl(vorgaben[i], "VORGABE " + std::to_string(i + 1));
+    if (!zahlen) return 1;
 
     shell::ProgramState programm;
     shell::uebernimmSitzung(*sitzung, programm);
@@ -127,21 +111,11 @@ int ausSitzung(const Args& args) {
     e.Volumen.clear();  // an empty text types nothing: the fields show what the session holds
     for (std::size_t i = 0; i < n; ++i) {
         mixture::StoffEingabe stoff;
-        if (molmassen) stoff.Molmasse = mixture::MolmasseAusFormel;
+        if (aufruf.hat("--molmassen")) stoff.Molmasse = mixture::MolmasseAusFormel;
         if (i < vorgaben.size()) stoff.Vorgabe = vorgaben[i];
         e.Stoffe.push_back(stoff);
     }
     return ausgeben(programm.mixture, e);
-}
-
-}  // namespace
-
-int mischung(const Args& args) {
-    if (!args.empty() && args[0] == "--sitzung") return ausSitzung(args);
-    mixture::MischungsEingabe e;
-    if (auto fehler = lies(args, e)) return falscherAufruf(*fehler);
-    mixture::MixtureState state;  // the start values of a fresh program
-    return ausgeben(state, e);
 }
 
 }  // namespace tarvik::cli

@@ -61,20 +61,9 @@ void meldeLesefehler(const core::FormelFehler& fehler, std::string_view formel, 
     meldung(zeilenText + text + "\n");
 }
 
-int molmasse(const Args& args) {
-    if (!args.empty() && args[0] == "--erweitert") {
-        core::FormelLeser leser;
-        if (args.size() == 1)
-            return jedeFormelzeile([&](std::string& out, std::string_view zeile, std::int64_t nummer) {
-                return appendErweitert(out, leser, zeile, nummer);
-            });
-        std::string out;
-        bool allAccepted = true;
-        for (std::size_t i = 1; i < args.size(); ++i) allAccepted &= appendErweitert(out, leser, args[i], 0);
-        schreibe(out);
-        return allAccepted ? 0 : 1;
-    }
-    if (args.empty()) {
+// The window's reading.
+int molmasse(const Aufruf& aufruf) {
+    if (aufruf.positionen.empty()) {
         std::string formel;
         return jedeFormelzeile([&](std::string& out, std::string_view zeile, std::int64_t nummer) {
             formel.assign(zeile);
@@ -83,7 +72,7 @@ int molmasse(const Args& args) {
     }
     std::string out;
     bool allAccepted = true;
-    for (const std::string& a : args) {
+    for (const std::string& a : aufruf.positionen) {
         std::string formel = a;
         allAccepted &= appendResult(out, formel, 0);
     }
@@ -91,8 +80,21 @@ int molmasse(const Args& args) {
     return allAccepted ? 0 : 1;
 }
 
-int atomtabelle(const Args& args) {
-    if (!args.empty()) return falscherAufruf("atomtabelle erwartet keine Argumente.");
+// The extended reading.
+int molmasseErweitert(const Aufruf& aufruf) {
+    core::FormelLeser leser;
+    if (aufruf.positionen.empty())
+        return jedeFormelzeile([&](std::string& out, std::string_view zeile, std::int64_t nummer) {
+            return appendErweitert(out, leser, zeile, nummer);
+        });
+    std::string out;
+    bool allAccepted = true;
+    for (const std::string& a : aufruf.positionen) allAccepted &= appendErweitert(out, leser, a, 0);
+    schreibe(out);
+    return allAccepted ? 0 : 1;
+}
+
+int atomtabelle(const Aufruf&) {
     printWithLf(molcalc::atomTabellenText());
     schreibe("\n");
     return 0;

@@ -35,8 +35,9 @@ bool appendBlock(std::string& out, core::FormelLeser& leser, std::string_view fo
 
 }  // namespace
 
-int zusammensetzung(const Args& args) {
+int zusammensetzung(const Aufruf& aufruf) {
     core::FormelLeser leser;
+    const Args& args = aufruf.positionen;
     if (args.empty())
         return jedeFormelzeile([&](std::string& out, std::string_view zeile, std::int64_t nummer) {
             return appendBlock(out, leser, zeile, nummer);

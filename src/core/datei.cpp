@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/zitat.h"
+
 namespace tarvik::core {
 
 namespace {
@@ -82,7 +84,7 @@ std::string describeErrno(int err, const std::string& path) {
         case EIO: what = "Ein-/Ausgabefehler des Datenträgers"; break;
         default: what = "Ein-/Ausgabefehler (Fehlernummer " + std::to_string(err) + ")"; break;
     }
-    return what + ": " + path;
+    return what + ": " + pfadZitat(path);
 }
 
 // What a path is when it is no regular file; "" for a regular file.
@@ -184,7 +186,7 @@ std::string writeFileAtomically(const std::string& path, std::string_view bytes)
     // that is a folder, FIFO or device is never replaced by a file.
     struct stat alt {};
     const bool gibtEs = ::stat(path.c_str(), &alt) == 0;
-    if (gibtEs && !S_ISREG(alt.st_mode)) return keineDatei(alt.st_mode) + ": " + path;
+    if (gibtEs && !S_ISREG(alt.st_mode)) return keineDatei(alt.st_mode) + ": " + pfadZitat(path);
 
     const std::size_t cut = path.find_last_of(pathSeparator());
     const std::string ordner = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
@@ -207,8 +209,10 @@ std::string writeFileAtomically(const std::string& path, std::string_view bytes)
     };
     if (!schreibeAlles(fd, bytes)) return aufgeben(errno);
     if (gibtEs) {
-        if (::geteuid() == 0 && (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid()))
-            (void)::fchown(fd, alt.st_uid, alt.st_gid);  // best effort: root keeps the user's file the user's
+        // Best effort: root keeps the user's file the user's; a refusal leaves it root's.
+        if (::geteuid() == 0 && (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid()) &&
+            ::fchown(fd, alt.st_uid, alt.st_gid) != 0) {
+        }
         if (::fchmod(fd, alt.st_mode & 0777) != 0) return aufgeben(errno);
     }
     if (::fsync(fd) != 0) return aufgeben(errno);
@@ -241,7 +245,7 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& e
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
-        error = keineDatei(st.st_mode) + ": " + path;
+        error = keineDatei(st.st_mode) + ": " + pfadZitat(path);
         return std::nullopt;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -250,12 +254,12 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& e
         return std::nullopt;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = keineDatei(st.st_mode) + ": " + path;
+        error = keineDatei(st.st_mode) + ": " + pfadZitat(path);
         ::close(fd);
         return std::nullopt;
     }
     auto zuGross = [&] {
-        error = "Die Datei ist größer als " + std::to_string(maxBytes) + " Bytes: " + path;
+        error = "Die Datei ist größer als " + std::to_string(maxBytes) + " Bytes: " + pfadZitat(path);
         ::close(fd);
         return std::nullopt;
     };

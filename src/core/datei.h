@@ -18,7 +18,8 @@ std::string fromWindows1252(std::string_view bytes);
 // folder, created only where no file, link or FIFO of that name exists (O_EXCL, O_NOFOLLOW),
 // synced to the disk, given the old file's permission bits, then renamed over the target.
 // So two copies writing at once each leave a whole file, and the last rename wins.
-// Returns "" on success, otherwise a German description of the failure; the previous file
+// Returns "" on success, otherwise a German description of the failure (naming the path as
+// pfadZitat quotes it); the previous file
 // stays untouched when anything fails. A target that is a folder, FIFO or device is refused.
 std::string writeFileAtomically(const std::string& path, std::string_view bytes);
 

@@ -102,6 +102,43 @@ double leadingNumberValue(std::string_view text) {
     return parseLeadingNumber(compact.data(), compact.data() + compact.size());
 }
 
+std::optional<double> strictNumberValue(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t a = 0;
+    std::size_t e = text.size();
+    while (a < e && blank(text[a])) ++a;
+    while (e > a && blank(text[e - 1])) --e;
+    const std::string_view t = text.substr(a, e - a);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t ziffern = 0;
+    std::size_t komma = std::string_view::npos;
+    for (bool punkt = false; i < t.size(); ++i) {
+        if (isDigit(t[i])) {
+            ++ziffern;
+        } else if ((t[i] == '.' || t[i] == ',') && !punkt) {
+            punkt = true;
+            if (t[i] == ',') komma = i;
+        } else {
+            break;
+        }
+    }
+    if (ziffern == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        const std::size_t exponentAnfang = i;
+        while (i < t.size() && isDigit(t[i])) ++i;
+        if (i == exponentAnfang) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    // The shape is that of the leading-number form, so that reader gives the value.
+    if (komma == std::string_view::npos) return parseLeadingNumber(t.data(), t.data() + t.size());
+    std::string mitPunkt(t);
+    mitPunkt[komma] = '.';
+    return parseLeadingNumber(mitPunkt.data(), mitPunkt.data() + mitPunkt.size());
+}
+
 float toSingle(double value) {
     // Half an ulp above the largest float: from here on, round-to-nearest gives infinity.
     constexpr double overflow = 0x1.ffffffp127;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,14 @@ namespace tarvik::core {
 // sign, digits). A text without a leading number gives 0. A radix prefix (&H, &O) is no number.
 // Magnitudes beyond the 64-bit range give +-infinity; magnitudes below it give 0.
 double leadingNumberValue(std::string_view text);
+
+// A number as a person writes it, for text from outside (an argument, a line of a file), where
+// nothing may be guessed: blanks (space, tab) around it, an optional sign, digits with at most
+// one decimal point or comma, an optional exponent (E or e, optional sign, digits). Anything
+// else gives nothing: letters, a second number, digit grouping ("1.000,5", "1 000"), an empty
+// text. The value is the leading-number value of the same number; magnitudes beyond the 64-bit
+// range give +-infinity, magnitudes below it 0.
+std::optional<double> strictNumberValue(std::string_view text);
 
 // Rounds a 64-bit value to the nearest 32-bit float. Values beyond the 32-bit range become
 // +-infinity (spelled out, so the conversion is defined behaviour everywhere).
@@ -41,6 +50,10 @@ SignificantDigits roundSignificantDecimal(std::string_view ziffern, int nachkomm
 // Text shown for a value that is not finite (after the sign position).
 inline constexpr std::string_view UeberlaufText = "Überlauf";
 inline constexpr std::string_view UndefiniertText = "undefiniert";
+// Whether a shown text is that of a value that is no finite number.
+inline bool zeigtKeineZahl(std::string_view text) {
+    return text.find(UeberlaufText) != std::string_view::npos || text.find(UndefiniertText) != std::string_view::npos;
+}
 
 // The blank-signed text of a 32-bit value: at most 7 significant digits, "." as decimal point,
 // a blank before values >= 0 and "-" before negative ones, no "0" before the point of values

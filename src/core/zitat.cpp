@@ -1,34 +1,55 @@
 // Short, escaped quotes of outside text.
 #include "core/zitat.h"
 
+#include "core/utf8.h"
+
 namespace tarvik::core {
 
-std::string kurzZitat(std::string_view text, std::size_t max) {
+namespace {
+
+void hexEscape(std::string& out, unsigned char c) {
     static const char hex[] = "0123456789ABCDEF";
-    std::string out;
+    out += "\\x";
+    out += hex[c >> 4];
+    out += hex[c & 0xF];
+}
+
+bool istSteuerzeichen(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// Appends text[i..] escaped until `max` bytes of it are used; returns the bytes used.
+std::size_t escaped(std::string& out, std::string_view text, std::size_t max, bool ganzeMeldung) {
     std::size_t i = 0;
     while (i < text.size() && i < max) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        // A whole UTF-8 sequence is kept; any other byte at or above 0x80 is escaped.
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        bool gueltig = len > 0 && i + len <= text.size();
-        for (std::size_t k = 1; gueltig && k < len; ++k)
-            gueltig = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (c >= 0x20 && c < 0x7F && c != '\\') {
-            out += static_cast<char>(c);
-            ++i;
-        } else if (c >= 0x80 && gueltig && len > 1 &&
-                   !(c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0)) {  // C1 controls
+        char32_t c = 0;
+        const std::size_t len = utf8Zeichen(text, i, c);
+        const bool behalten = len > 0 && (ganzeMeldung ? c == '\n' || c == '\\' || !istSteuerzeichen(c)
+                                                       : c != '\\' && !istSteuerzeichen(c));
+        if (behalten) {
             out.append(text.data() + i, len);
             i += len;
-        } else {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
-            ++i;
+            continue;
         }
+        // A control character of two bytes (C1) is escaped byte by byte like a malformed one.
+        const std::size_t n = len > 0 ? len : 1;
+        for (std::size_t k = 0; k < n; ++k) hexEscape(out, static_cast<unsigned char>(text[i + k]));
+        i += n;
     }
-    if (i < text.size()) out += "...";
+    return i;
+}
+
+}  // namespace
+
+std::string kurzZitat(std::string_view text, std::size_t max) {
+    std::string out;
+    if (escaped(out, text, max, false) < text.size()) out += "...";
+    return out;
+}
+
+std::string pfadZitat(std::string_view path) { return kurzZitat(path, MaxPfadZitat); }
+
+std::string sichereMeldung(std::string_view text) {
+    std::string out;
+    escaped(out, text, text.size(), true);
     return out;
 }
 

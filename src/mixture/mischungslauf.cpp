@@ -18,8 +18,7 @@ void zeile(MischungsErgebnis& r, const char* name, const TextMaske& maske, Feld 
     r.Ausgabe += name;
     for (int16_t i = 1; i <= n; ++i) {
         const std::string text = maske.text(feld, i);
-        if (text.find(core::UeberlaufText) != std::string::npos || text.find(core::UndefiniertText) != std::string::npos)
-            r.endlich = false;
+        if (core::zeigtKeineZahl(text)) r.endlich = false;
         r.Ausgabe += '\t';
         r.Ausgabe += text;
     }

@@ -152,6 +152,17 @@ bool istZahl(std::string_view t) {
     return i == t.size();
 }
 
+// C0 controls, DEL and the C1 controls (U+0080..U+009F, which the five unassigned
+// Windows-1252 codes become).
+bool hatSteuerzeichen(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) return true;
+        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) return true;
+    }
+    return false;
+}
+
 class SitzungLeser {
 public:
     SitzungLeser(std::string_view text, LeseFehler& fehler) : leser_(text), fehler_(fehler) {}
@@ -171,6 +182,11 @@ public:
         if (zeichen > MaxTextLaenge)
             return fail(zeile, "Zeile " + std::to_string(zeile) + ": " + was + " ist länger als " +
                                    std::to_string(MaxTextLaenge) + " Zeichen.");
+        // No field of a window can hold a control character; one in the file would reach the
+        // fields, the protocol and a terminal raw.
+        if (hatSteuerzeichen(out))
+            return fail(zeile, "Zeile " + std::to_string(zeile) + ": \u201E" + core::kurzZitat(out) +
+                                   "\u201C enthält Steuerzeichen (erwartet: " + was + ").");
         return true;
     }
 

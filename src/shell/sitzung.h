@@ -53,8 +53,8 @@ struct LeseFehler {
 
 // Reads a session file's bytes (Windows-1252; lines end at CR LF, LF or a lone CR): the whole
 // session, or the first problem found (more than MaxSitzungsGroesse bytes, a line over
-// MaxZeilenLaenge, early end, a field that is not a number, a text over MaxTextLaenge, a count,
-// mode or quantity out of range). Messages quote at most a short, escaped piece of a field.
+// MaxZeilenLaenge, early end, a field that is not a number, a text over MaxTextLaenge or with a
+// control character, a count, mode or quantity out of range). Messages quote at most a short, escaped piece of a field.
 std::optional<Sitzung> leseSitzung(std::string_view bytes, LeseFehler& fehler);
 
 // Reads and checks the session file `fil`: only a regular file of at most MaxSitzungsGroesse

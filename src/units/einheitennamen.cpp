@@ -1,9 +1,12 @@
-// Unit names: derived once from the display texts of the table, looked up by exact text and
-// then without case, resolved by the other unit of a conversion.
+// Unit names: derived once from the display texts of the table, looked up by exact text and,
+// for written-out words only, without case; resolved by the other unit of a conversion.
 #include "units/einheitennamen.h"
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_set>
+
+#include "core/utf8.h"
 
 namespace tarvik::units {
 
@@ -128,17 +131,72 @@ void notizWorte(std::string_view t, std::vector<Einheitenname>& namen) {
     }
 }
 
+// Letters of written-out words: ASCII letters and the Latin letters U+00C0..U+024F but "×" and "÷".
+bool istBuchstabe(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+
+// SI prefixes: a letter that changes its case may become another prefix (m, M) or none (k, K).
+constexpr std::string_view Vorsilben[] = {"da", "Q", "R", "Y", "Z", "E", "P", "T", "G", "M", "k", "h",
+                                          "d",  "c", "m", "n", "p", "f", "a", "z", "y", "r", "q"};
+
+// A name of the words of a language: letters only, every run of at least three, joined by one
+// blank, "-" or "." (which a blank may follow: "Astronom. Einheit").
+bool istAusgeschrieben(std::string_view name) {
+    std::size_t lauf = 0;
+    bool trenner = false;  // the previous character was a separator
+    for (std::size_t i = 0; i < name.size();) {
+        char32_t c = 0;
+        const std::size_t len = core::utf8Zeichen(name, i, c);
+        if (len == 0) return false;
+        i += len;
+        if (istBuchstabe(c)) {
+            ++lauf;
+            trenner = false;
+            continue;
+        }
+        const bool punktBlank = c == ' ' && trenner && name[i - 2] == '.';
+        if (!(c == ' ' || c == '-' || c == '.') || (trenner && !punktBlank) || (lauf > 0 && lauf < 3) ||
+            (lauf == 0 && !punktBlank))
+            return false;
+        lauf = 0;
+        trenner = true;
+    }
+    return lauf >= 3;
+}
+
+// Whether `name` is an SI prefix before the exact text of a name in `namen`, alone or before a
+// capital: "mbar", "kPa", "min" (m + in), "Mbar" (M + bar), "mmHg" (m + m + Hg). Such a name
+// changes its unit with the case of one letter.
+bool istVorsilbeVorName(std::string_view name, const std::unordered_set<std::string>& namen) {
+    for (std::string_view v : Vorsilben) {
+        if (name.size() <= v.size() || name.substr(0, v.size()) != v) continue;
+        const std::string_view rest = name.substr(v.size());
+        for (std::size_t k = 1; k <= rest.size(); ++k)
+            if ((k == rest.size() || (rest[k] >= 'A' && rest[k] <= 'Z')) && namen.count(std::string(rest.substr(0, k))))
+                return true;
+    }
+    return false;
+}
+
 struct Eintrag {
     std::string text;
     std::string faltung;
     EinheitNr einheit;
     NamensArt art;
-    bool frueher = false;  // a former spelling: still found, never offered
+    bool frueher = false;   // a former spelling: still found, never offered
+    bool faltbar = false;   // found in any case: a written-out word, no prefix before a name
 };
 
-const std::vector<Eintrag>& verzeichnis() {
-    static const std::vector<Eintrag> eintraege = [] {
-        std::vector<Eintrag> v;
+struct Verzeichnis {
+    std::vector<Eintrag> eintraege;
+    std::unordered_set<std::string> texte;  // every name in exact case
+};
+
+const Verzeichnis& verzeichnis() {
+    static const Verzeichnis vz = [] {
+        Verzeichnis r;
+        std::vector<Eintrag>& v = r.eintraege;
         for (int16_t q = 1; q < GasConstantQuantity; ++q) {
             const int16_t n = unitCount(q);
             for (int16_t u = 1; u <= n; ++u) {
@@ -153,9 +211,52 @@ const std::vector<Eintrag>& verzeichnis() {
                 }
             }
         }
-        return v;
+        for (const Eintrag& e : v) r.texte.insert(e.text);
+        for (Eintrag& e : v) e.faltbar = istAusgeschrieben(e.text) && !istVorsilbeVorName(e.text, r.texte);
+        return r;
     }();
-    return eintraege;
+    return vz;
+}
+
+// The typographic spellings of a typed name in the table's own: "µm" and "μm" as "my-m",
+// "m²" as "m^2", "℃" as "°C", "Å" as "Angstrom", "kΩ" as "kOhm", "kW·h" as "kW h".
+std::string tabellenSchreibweise(std::string_view name) {
+    std::string out;
+    out.reserve(name.size() + 8);
+    for (std::size_t i = 0; i < name.size();) {
+        char32_t c = 0;
+        std::size_t len = core::utf8Zeichen(name, i, c);
+        if (len == 0) {
+            out += name[i++];
+            continue;
+        }
+        i += len;
+        switch (c) {
+            case 0xB5: case 0x3BC: {  // micro sign, Greek small mu
+                char32_t naechstes = 0;
+                out += core::utf8Zeichen(name, i, naechstes) && istBuchstabe(naechstes) ? "my-" : "my";
+                break;
+            }
+            case 0xB2: out += "^2"; break;
+            case 0xB3: out += "^3"; break;
+            case 0x2103: out += "°C"; break;
+            case 0x2109: out += "°F"; break;
+            case 0xC5: case 0x212B: out += "Angstrom"; break;   // letter A with ring, Angstrom sign
+            case 0x3A9: case 0x2126: out += "Ohm"; break;       // Greek capital omega, Ohm sign
+            case 0xB7: case 0x22C5: out += ' '; break;          // middle dot, dot operator
+            default: out.append(name.data() + i - len, len);
+        }
+    }
+    return normalisiert(out);
+}
+
+// Whether a typed name may be compared without case at all: not a prefix before a name.
+bool darfFalten(std::string_view name) { return !istVorsilbeVorName(name, verzeichnis().texte); }
+
+// Whether entry e is the typed name `n` (in the table's spelling) or, where case may be
+// ignored, its folding `f`.
+bool passt(const Eintrag& e, const std::string& n, const std::string& f, bool falten) {
+    return e.text == n || (falten && e.faltbar && e.faltung == f);
 }
 
 // A whole number of at most four digits, or -1.
@@ -167,13 +268,15 @@ int nummer(std::string_view text) {
     return n;
 }
 
-// The quantities in `maske` that `name` fits in exact case, or at all (in any case).
+// The quantities in `maske` that `name` fits in exact case, or at all (also in another case
+// where that is allowed).
 GroessenMaske erreichbar(std::string_view name, const GroessenMaske& maske, bool genau) {
     GroessenMaske r;
-    const std::string n = normalisiert(name);
+    const std::string n = tabellenSchreibweise(name);
     const std::string f = gefaltet(n);
-    for (const Eintrag& e : verzeichnis())
-        if (maske[static_cast<std::size_t>(e.einheit.q)] && (genau ? e.text == n : e.faltung == f))
+    const bool falten = !genau && darfFalten(n);
+    for (const Eintrag& e : verzeichnis().eintraege)
+        if (maske[static_cast<std::size_t>(e.einheit.q)] && passt(e, n, f, falten))
             r.set(static_cast<std::size_t>(e.einheit.q));
     return r;
 }
@@ -270,12 +373,12 @@ std::vector<Einheitenname> namenDerEinheit(int q, int u) {
 }
 
 std::vector<EinheitNr> findeEinheit(std::string_view name, const GroessenMaske& maske) {
-    const std::string n = normalisiert(name);
+    const std::string n = tabellenSchreibweise(name);
     // The units a spelling names, of the strongest kind it has.
     auto genau = [&](const std::string& text, std::vector<EinheitNr>& treffer) {
         std::vector<EinheitNr> eigene;
         NamensArt beste = NamensArt::Angehaengt;
-        for (const Eintrag& e : verzeichnis()) {
+        for (const Eintrag& e : verzeichnis().eintraege) {
             if (!maske[static_cast<std::size_t>(e.einheit.q)] || e.text != text) continue;
             if (!eigene.empty() && e.art > beste) continue;
             if (eigene.empty() || e.art < beste) eigene.clear();
@@ -288,12 +391,13 @@ std::vector<EinheitNr> findeEinheit(std::string_view name, const GroessenMaske& 
     std::vector<EinheitNr> treffer;
     genau(n, treffer);
     if (!treffer.empty()) return treffer;
-    // Without case, each spelling of the name counts as if typed exactly; "MG" fits "Mg" and
-    // "mg" alike, so it stays ambiguous instead of picking one by kind.
+    // Without case, each spelling of a written-out name counts as if typed exactly; where two
+    // spellings fit, the name stays ambiguous instead of picking one by kind.
+    if (!darfFalten(n)) return treffer;
     const std::string f = gefaltet(n);
     std::vector<std::string> schreibweisen;
-    for (const Eintrag& e : verzeichnis())
-        if (maske[static_cast<std::size_t>(e.einheit.q)] && e.faltung == f &&
+    for (const Eintrag& e : verzeichnis().eintraege)
+        if (maske[static_cast<std::size_t>(e.einheit.q)] && e.faltbar && e.faltung == f &&
             std::find(schreibweisen.begin(), schreibweisen.end(), e.text) == schreibweisen.end())
             schreibweisen.push_back(e.text);
     for (const std::string& s : schreibweisen) genau(s, treffer);
@@ -319,20 +423,24 @@ std::string namenSpalte(int q, int u) {
     return out;
 }
 
-std::vector<std::string> alleNamen() {
+std::vector<std::string> alleNamen() { return alleNamen(namensGroessen()); }
+
+std::vector<std::string> alleNamen(const GroessenMaske& maske) {
     std::vector<std::string> namen;
-    for (const Eintrag& e : verzeichnis())
-        if (!e.frueher) namen.push_back(e.text);
+    for (const Eintrag& e : verzeichnis().eintraege)
+        if (!e.frueher && maske[static_cast<std::size_t>(e.einheit.q)]) namen.push_back(e.text);
     std::sort(namen.begin(), namen.end());
     namen.erase(std::unique(namen.begin(), namen.end()), namen.end());
     return namen;
 }
 
+GroessenMaske groessenDesNamens(std::string_view name) { return erreichbar(name, namensGroessen(), false); }
+
 std::vector<EinheitNr> sucheEinheiten(std::string_view wort) {
     std::vector<EinheitNr> r;
-    const std::string w = gefaltet(normalisiert(wort));
+    const std::string w = gefaltet(tabellenSchreibweise(wort));
     if (w.empty()) return r;
-    for (const Eintrag& e : verzeichnis())
+    for (const Eintrag& e : verzeichnis().eintraege)
         if (e.faltung.find(w) != std::string::npos && (r.empty() || r.back() != e.einheit)) r.push_back(e.einheit);
     return r;
 }
@@ -370,6 +478,18 @@ EinheitenWahl waehleEinheiten(std::string_view von, const std::string* nach, int
     auto unbekannt = [&](std::string_view name, bool ziel) {
         w.fehler = NamensFehler::Unbekannt;
         w.betrifftZiel = ziel;
+        // A symbol typed in another case: those are the units to name, not a guess among them.
+        const std::string f = gefaltet(tabellenSchreibweise(name));
+        for (const Eintrag& e : verzeichnis().eintraege)
+            if (maske[static_cast<std::size_t>(e.einheit.q)] && e.faltung == f && !e.frueher &&
+                std::find(w.vorschlaege.begin(), w.vorschlaege.end(), e.einheit) == w.vorschlaege.end())
+                w.vorschlaege.push_back(e.einheit);
+        w.andereSchreibweise = !w.vorschlaege.empty();
+        if (w.andereSchreibweise) {
+            std::sort(w.vorschlaege.begin(), w.vorschlaege.end(),
+                      [](const EinheitNr& a, const EinheitNr& b) { return a.q != b.q ? a.q < b.q : a.u < b.u; });
+            return w;
+        }
         for (const EinheitNr& e : sucheEinheiten(name))
             if (maske[static_cast<std::size_t>(e.q)]) w.vorschlaege.push_back(e);
         return w;
@@ -447,7 +567,11 @@ std::string wahlFehlerText(const EinheitenWahl& wahl, std::string_view zitatVon,
             out = "Einheit " + name + " gibt es nicht";
             if (groesse > 0) out += " bei Größe " + std::to_string(groesse);
             out += ".";
-            if (!wahl.vorschlaege.empty()) {
+            if (wahl.andereSchreibweise) {
+                out += "\nEin Kurzzeichen gilt nur in seiner Groß-/Kleinschreibung; in anderer Schreibweise "
+                       "heißen so (Größe Nummer: Einheit):";
+                liste(out, wahl.vorschlaege, 12);
+            } else if (!wahl.vorschlaege.empty()) {
                 out += "\nDiese Einheiten haben Namen, die es enthalten (Größe Nummer: Einheit):";
                 liste(out, wahl.vorschlaege, 12);
             }

@@ -51,8 +51,13 @@ std::string gefaltet(std::string_view text);
 std::vector<Einheitenname> namenDerEinheit(int q, int u);
 
 // The units `name` fits in the quantities of `maske`: those of the names equal to it in exact
-// case, of the strongest kind found. Where none is equal in exact case, every spelling that
-// equals it without case is looked up so, and the units of all of them count (in table order).
+// case, of the strongest kind found. Where none is equal in exact case and the name is a
+// written-out word (letters only, at least three in each word, joined by a blank, "-" or ".")
+// that is no SI prefix before another name ("mbar", "kPa", "min", "mmHg"), every written-out
+// name that equals it without case is looked up so, and the units of all of them count (in
+// table order). A symbol is found only in its own case: "mN" never finds "MN". Typographic
+// spellings are read as the table writes them: "µm" and "μm" as "my-m", "²" and "³" as "^2"
+// and "^3", "Å" as "Angstrom", "Ω" as "Ohm", "℃" and "℉" as "°C" and "°F", "·" as a blank.
 // Empty when it fits none.
 std::vector<EinheitNr> findeEinheit(std::string_view name, const GroessenMaske& maske);
 
@@ -63,14 +68,20 @@ std::string namenSpalte(int q, int u);
 
 // Every distinct name of quantities 1..33, sorted by bytes (for completion).
 std::vector<std::string> alleNamen();
+// The same for the quantities of `maske` only.
+std::vector<std::string> alleNamen(const GroessenMaske& maske);
 
-// The units of quantities 1..33 one of whose names contains `wort`, without regard to case
-// and blank runs, in table order. An empty word fits nothing.
+// The quantities of 1..33 in which `name` finds a unit (as findeEinheit finds it).
+GroessenMaske groessenDesNamens(std::string_view name);
+
+// The units of quantities 1..33 one of whose names contains `wort` (in the table's spelling),
+// without regard to case and blank runs, in table order. An empty word fits nothing.
 std::vector<EinheitNr> sucheEinheiten(std::string_view wort);
 
 enum class NamensFehler : std::uint8_t {
     Keiner,
-    Unbekannt,            // the name fits no unit (vorschlaege: units whose names contain it)
+    Unbekannt,            // the name fits no unit (vorschlaege: units with the name in another case,
+                          // else units whose names contain it)
     Mehrdeutig,           // the name fits several units (kandidaten)
     VerschiedeneGroessen, // both names are known, never in one quantity (kandidaten, kandidatenZiel)
     KeineNamen,           // --groesse 34: the gas-constant table takes no names
@@ -86,6 +97,7 @@ struct EinheitenWahl {
     std::vector<EinheitNr> kandidaten;
     std::vector<EinheitNr> kandidatenZiel;
     std::vector<EinheitNr> vorschlaege;
+    bool andereSchreibweise = false;  // the suggestions carry the name in another case
 };
 
 // Chooses the source unit `von` and, when `nach` is given, the target unit. `groesse` 0 lets

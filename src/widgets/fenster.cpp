@@ -138,6 +138,14 @@ QFont sansFont(double points, bool bold) {
     return f;
 }
 
+QFont windowFont() {
+    // The Debian package depends on fonts-dejavu-core, and scripts/bootstrap installs it.
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(9);
+    return f;
+}
+
 QFont courierFont(double points) {
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::Monospace);

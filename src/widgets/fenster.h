@@ -38,6 +38,10 @@ void makeResultField(QLineEdit* field);
 // "MS Sans Serif" stands in as the system font; "Courier New" for fixed-pitch tables.
 QFont sansFont(double points, bool bold = false);
 QFont courierFont(double points);
+// The program's own proportional font, for what the forms do not set themselves: menus, tool
+// and status bar, window titles, message boxes. Named rather than left to the desktop's default,
+// which on a machine with only the Liberation faces is fixed-pitch and makes the main window wider.
+QFont windowFont();
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string ss(const QString& s) { return s.toStdString(); }

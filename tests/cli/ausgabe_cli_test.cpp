@@ -189,8 +189,9 @@ TEST(CliAusgabe, ArgumentsInMessagesAreShortAndEscaped) {
         {boese},
         {"einheiten", boese},
         {"umrechnen", "5", boese, "1"},
-        {"mischung", "--modus", boese},
+        {"mischung", "--modus", boese, "--stoff", "A", "1", "1", "1", "--stoff", "B", "1", "1", "1"},
         {"mischung", boese},
+        {"molmasse", "--e" + boese},
         {"mischung", "--sitzung", Session, "--a" + boese},
     };
     for (const auto& args : aufrufe) {

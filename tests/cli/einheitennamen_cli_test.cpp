@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "run_cli.h"
@@ -94,13 +96,51 @@ INSTANTIATE_TEST_SUITE_P(Table, CliUmrechnenEins, ::testing::Values(
     EinsCase{{"2 Zoll", "mm"}, " 50.8\n"},
     EinsCase{{"1 A", "mA"}, " 1000\n"},
     EinsCase{{"1 A", "m"}, " 1E-10\n"},
-    EinsCase{{"1 KM", "M"}, " 1000\n"},
     EinsCase{{"1 cm", "F"}, " 1.11265E-12\n"},
     EinsCase{{"1 bar", "mmHg"}, " 750.0617\n"},
     EinsCase{{"-2 m", "km"}, "-2 E-003\n"},
     EinsCase{{"--groesse", "4", "1 A", "mA"}, " 1000\n"},
     EinsCase{{"1 1", "11", "--groesse", "22"}, " .04814911\n"},
     EinsCase{{"--groesse", "22", "1 W/(m K)", "8"}, " .578176\n"}));
+
+// A symbol in another case is no name: each of these once gave a unit a prefix apart (mN as MN,
+// Mm as mm, pS as PS, MPa s as mPa s), now it is refused in both name forms with status 2.
+TEST(CliUmrechnenNamen, SymbolsInAnotherCaseAreRefused) {
+    const std::vector<std::pair<std::string, std::string>> faelle = {
+        {"mN", "N"}, {"mW", "W"}, {"Mm", "m"}, {"MV", "V"}, {"Ms", "s"}, {"ML", "l"}, {"MA", "A"}, {"Mmol", "mol"},
+        {"MPa s", "Pa s"}, {"PF", "F"}, {"pS", "W"}, {"M", "m"}, {"KM", "m"}, {"MG", "kg"}, {"MPA", "bar"},
+        {"Mbar", "bar"}, {"KPA", "bar"}, {"MIN", "s"}, {"MmHg", "bar"}, {"KCAL", "J"}, {"Kmol", "mol"}};
+    for (const auto& [von, nach] : faelle) {
+        const CliResult r = runCli({"umrechnen", "1 " + von, nach});
+        EXPECT_EQ(r.status, 2) << von;
+        EXPECT_EQ(r.out, "") << von;
+        EXPECT_EQ(r.err.rfind("tarvik-rechner: Einheit \"" + von + "\" gibt es nicht", 0), 0u) << r.err;
+        const CliResult zeilen = runCli({"umrechnen", "-", von, nach}, "1\n");
+        EXPECT_EQ(zeilen.status, 2) << von;
+        EXPECT_EQ(zeilen.out, "") << von;
+        const CliResult ziel = runCli({"umrechnen", "1 " + nach, von});
+        EXPECT_EQ(ziel.status, 2) << von;
+    }
+}
+
+// Exact symbols and written-out words in any case, and the typographic spellings.
+TEST(CliUmrechnenNamen, ExactSymbolsWordsAndTypography) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> faelle = {
+        {"1 MN", "kN", " 1000\n"},   {"1 mbar", "Pa", " 100\n"},  {"1 MPa", "bar", " 10\n"},
+        {"1 mL", "L", " .001\n"},    {"1 k", "g", " .2\n"},       // "ct, k (Karat, metrisch)"
+        {"1 ZOLL", "mm", " 25.4\n"}, {"2 zoll", "cm", " 5.08\n"}, {"1 KELVIN", "mK", " 1000\n"},
+        {"1 liter", "mL", " 1000\n"}, {"1 NEWTON", "kN", " .001\n"},
+        {"250 \u00B5m", "mm", " .25\n"}, {"250 \u03BCm", "mm", " .25\n"}, {"1 \u00B5", "nm", " 1000\n"},
+        {"10 \u00C5", "nm", " 1\n"}, {"10 \u212B", "nm", " 1\n"}, {"1 k\u03A9", "\u2126", " 1000\n"},
+        {"1 M\u2126", "k\u03A9", " 1000\n"}, {"1 m\u00B2", "cm\u00B2", " 10000\n"},
+        {"1 cm\u00B3", "mL", " 1\n"}, {"1 L", "cm\u00B3", " 1000\n"}, {"100 \u2103", "\u2109", " 212\n"},
+        {"1 kW\u00B7h", "kJ", " 3600\n"}, {"1 N\u22C5m", "J", " 1\n"}, {"1 \u00B5bar", "Pa", " .1\n"}};
+    for (const auto& [von, nach, aus] : faelle) {
+        const CliResult r = runCli({"umrechnen", von, nach});
+        EXPECT_EQ(r.out, aus) << von << " -> " << nach << " " << r.err;
+        EXPECT_EQ(r.status, 0) << von;
+    }
+}
 
 TEST(CliUmrechnenNamen, WithoutTargetListsLikeTheNumberForm) {
     const CliResult r = runCli({"umrechnen", "100 °C"});
@@ -156,10 +196,11 @@ TEST(CliUmrechnenNamen, AmbiguousUnknownAndCrossQuantityNames) {
     EXPECT_NE(r.err.find("\\x1B[2J"), std::string::npos);
 }
 
-TEST(CliUmrechnenNamen, NoValueIsConvertedAsZeroAndRefused) {
+TEST(CliUmrechnenNamen, NoNumberIsRefused) {
     const CliResult r = runCli({"umrechnen", "abc km", "m"});
-    EXPECT_EQ(r.out, "0 E+000\n");
-    EXPECT_EQ(r.err, "tarvik-rechner: \"abc\" ist kein Wert; umgerechnet ist, wie im Fenster, 0.\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "tarvik-rechner: WERT: \"abc\" ist keine Zahl (eine Zahl wie 1,5 oder -2.5e3, ohne "
+                     "Tausendertrennung).\n");
     EXPECT_EQ(r.status, 1);
 }
 
@@ -185,11 +226,11 @@ TEST(CliUmrechnenNamen, WrongCallsGiveStatusTwo) {
 }
 
 TEST(CliUmrechnenZeilen, OneResultPerLineBadLinesInTheMiddle) {
-    const CliResult r = runCli({"umrechnen", "-", "km", "m"}, "1,5\n2\r\nabc\n\n-0.25\r7e-3\nx1\n");
-    EXPECT_EQ(r.out, " 1500\n 2000\n0 E+000\n0 E+000\n-25 E+001\n 7\n 1000\n");
-    EXPECT_EQ(r.err,
-              "tarvik-rechner: Zeile 3: \"abc\" ist kein Wert; umgerechnet ist, wie im Fenster, 0.\n"
-              "tarvik-rechner: Zeile 4: \"\" ist kein Wert; umgerechnet ist, wie im Fenster, 0.\n");
+    const CliResult r = runCli({"umrechnen", "-", "km", "m"}, "1,5\n2\r\nabc\n\n-0.25\r7e-3\nx1\n 4 \n");
+    EXPECT_EQ(r.out, " 1500\n 2000\nUnzulässige Eingabe\nUnzulässige Eingabe\n-25 E+001\n 7\nUnzulässige Eingabe\n 4000\n");
+    const std::string keine = "\" ist keine Zahl (eine Zahl wie 1,5 oder -2.5e3, ohne Tausendertrennung).\n";
+    EXPECT_EQ(r.err, "tarvik-rechner: Zeile 3: \"abc" + keine + "tarvik-rechner: Zeile 4: \"" + keine +
+                         "tarvik-rechner: Zeile 7: \"x1" + keine);
     EXPECT_EQ(r.status, 1);
 }
 
@@ -213,8 +254,8 @@ TEST(CliUmrechnenZeilen, LongInputStreamsAndOverlongLinesAreRefused) {
     EXPECT_EQ(r.status, 1);
     ASSERT_GT(r.out.size(), expected.size());
     EXPECT_EQ(r.out.substr(0, expected.size()), expected);
-    EXPECT_EQ(r.out.substr(r.out.size() - 6), " 1000\n");
-    EXPECT_EQ(r.err, "tarvik-rechner: Zeile 200001: länger als 4096 Zeichen; umgerechnet ist ihr Anfang.\n");
+    EXPECT_EQ(r.out.substr(expected.size()), "Unzulässige Eingabe\n 1000\n");
+    EXPECT_EQ(r.err, "tarvik-rechner: Zeile 200001: länger als 4096 Zeichen, nicht gelesen.\n");
 }
 
 TEST(CliUmrechnenZeilen, ManyRefusedLinesAreCountedNotAllNamed) {
@@ -224,7 +265,7 @@ TEST(CliUmrechnenZeilen, ManyRefusedLinesAreCountedNotAllNamed) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Zeile 100: "), std::string::npos);
     EXPECT_EQ(r.err.find("Zeile 101: "), std::string::npos);
-    EXPECT_NE(r.err.find("150 Zeilen waren kein Wert, 50 davon oben nicht genannt."), std::string::npos);
+    EXPECT_NE(r.err.find("150 Zeilen waren keine Zahl, 50 davon oben nicht genannt."), std::string::npos);
 }
 
 TEST(CliEinheitenNamen, ThirdColumnSearchAndNames) {
@@ -252,7 +293,7 @@ TEST(CliVersionUndHilfe, VersionAndEachCommandsHelp) {
     const CliResult v = runCli({"--version"});
     EXPECT_EQ(v.out, "tarvik-rechner 1.1.24\n");
     EXPECT_EQ(v.status, 0);
-    for (const char* befehl : {"molmasse", "atomtabelle", "groessen", "einheiten", "umrechnen", "mischung"}) {
+    for (const char* befehl : {"molmasse", "zusammensetzung", "atomtabelle", "groessen", "einheiten", "umrechnen", "mischung"}) {
         const CliResult h = runCli({befehl, "--help"});
         EXPECT_EQ(h.status, 0) << befehl;
         EXPECT_EQ(h.out.rfind(std::string("Verwendung: tarvik-rechner ") + befehl, 0), 0u) << befehl;
@@ -261,7 +302,7 @@ TEST(CliVersionUndHilfe, VersionAndEachCommandsHelp) {
     }
     const CliResult alle = runCli({"--help"});
     EXPECT_NE(alle.out.find("umrechnen [--groesse Q] - EINHEIT ZIELEINHEIT"), std::string::npos);
-    EXPECT_NE(alle.out.find("\",\" wird \".\""), std::string::npos);
+    EXPECT_NE(alle.out.find("Tausendertrennung wie 1.000,5"), std::string::npos);
 }
 
 }  // namespace

@@ -64,12 +64,13 @@ TEST(CliMolmasseHinweis, StandardInputNamesTheLine) {
     EXPECT_EQ(r.status, 1);
 }
 
-TEST(CliMolmasseHinweis, OptionOnlyInFirstPlace) {
-    // Later it is a formula, as before: the window reads "--erweitert" as "erweitert".
-    const CliResult r = runCli({"molmasse", "H2O", "--erweitert"});
-    EXPECT_EQ(r.out, " 18.01528\nUnzulässige Eingabe\n");
+TEST(CliMolmasseHinweis, OptionAnywhere) {
+    // An option is an option wherever it stands; no formula begins with two dashes.
+    const CliResult r = runCli({"molmasse", "Ca(OH)2", "--erweitert"});
+    EXPECT_EQ(r.out, " 74.09268\n");  // the exact sum of the extended reading
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(runCli({"molmasse", "H2O", "--erweiter"}).status, 2);
 }
 
 TEST(CliZusammensetzung, BlocksSeparatedByABlankLine) {

@@ -74,21 +74,21 @@ TEST_P(MischungSitzung, GivesWhatTheWindowGivesForTheSameFields) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, MischungSitzung, ::testing::Values(
     ModusCase{"mode1", sitzung(1, true, "100", "H2O", "18", "0", "C2H5OH", "46", "0"), {"50"},
-              {"mischung", "--modus", "1", "--stoff", "H2O", "18", "0", "50", "--stoff", "C2H5OH", "46", "0", "x"},
+              {"mischung", "--modus", "1", "--stoff", "H2O", "18", "0", "50", "--stoff", "C2H5OH", "46", "0", ""},
               "Ergebnis\t 28.125\t 71.875", ""},
     ModusCase{"mode2", sitzung(2, true, "100", "H2O", "18", "0", "C2H5OH", "46", "0"), {"50"},
-              {"mischung", "--modus", "2", "--stoff", "H2O", "18", "0", "50", "--stoff", "C2H5OH", "46", "0", "x"},
+              {"mischung", "--modus", "2", "--stoff", "H2O", "18", "0", "50", "--stoff", "C2H5OH", "46", "0", ""},
               "Ergebnis\t 71.875\t 28.125", ""},
     ModusCase{"mode3", sitzung(3, false, "100", "H2O", "18", "0", "C2H5OH", "46", "0"), {"9", "23"},
               {"mischung", "--modus", "3", "--anteile", "--stoff", "H2O", "18", "0", "9", "--stoff", "C2H5OH", "46",
                "0", "23"},
               "Ergebnis\t .28125\t .71875", "Ergebnis2\t .5\t .5"},
     ModusCase{"mode4", sitzung(4, true, "100", "H2O", "18", "1", "C2H5OH", "46", ".8"), {"50"},
-              {"mischung", "--modus", "4", "--stoff", "H2O", "18", "1000", "50", "--stoff", "C2H5OH", "46", "800", "x"},
+              {"mischung", "--modus", "4", "--stoff", "H2O", "18", "1000", "50", "--stoff", "C2H5OH", "46", "800", ""},
               "Ergebnis\t 44.44445\t 44.44445", "Ergebnis2\t 44.44445\t 55.55555"},
     ModusCase{"mode5", sitzung(5, false, "250", "H2O", "18.01528", ".9982", "C2H5OH", "46.06844", ".789"), {".3"},
               {"mischung", "--modus", "5", "--anteile", "--volumen", "250", "--stoff", "H2O", "18.01528", "998.2",
-               ".3", "--stoff", "C2H5OH", "46.06844", "789", "x"},
+               ".3", "--stoff", "C2H5OH", "46.06844", "789", ""},
               "Ergebnis\t 29.19112\t 174.1767", "Ergebnis2\t 29.24376\t 220.7562"}));
 
 TEST(MischungSitzung, MolmassenFromTheFormulas) {
@@ -123,6 +123,11 @@ TEST(MischungSitzung, FailuresAndWrongCalls) {
     EXPECT_EQ(runCli({"mischung", "--sitzung", mode1, "50", "50"}).status, 2);
     EXPECT_EQ(runCli({"mischung", "--sitzung", mode1, "--gibtsnicht", "50"}).status, 2);
     EXPECT_EQ(runCli({"mischung", "--sitzung"}).status, 2);
+    const CliResult keineZahl = runCli({"mischung", "--sitzung", mode1, "1.000,5"});
+    EXPECT_EQ(keineZahl.status, 1);
+    EXPECT_EQ(keineZahl.out, "");
+    EXPECT_EQ(keineZahl.err, "tarvik-rechner: VORGABE 1: \"1.000,5\" ist keine Zahl (eine Zahl wie 1,5 oder -2.5e3, ohne "
+                             "Tausendertrennung).\n");
 }
 
 // What is no session file is refused before it is read, in one line: a FIFO (which would block),
@@ -134,7 +139,7 @@ TEST(MischungSitzung, SpecialFilesAndHostileFieldsAreRefusedInOneLine) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     ASSERT_EQ(::symlink(loop.c_str(), loop.c_str()), 0);
     const std::string bad = schreibe("escape", "06.12.26\r\n 2 \r\n\x1B]0;pwned\x07" + std::string(3000000, '9') + "\r\n");
-    const std::string head = "Fehler bei Laden Projektfile: ";
+    const std::string head = "tarvik-rechner: Fehler bei Laden Projektfile: ";
     const std::pair<std::string, std::string> faelle[] = {
         {fifo, head + "Keine gewöhnliche Datei, sondern eine Pipe (FIFO): " + fifo + "\n"},
         {"/dev/zero", head + "Keine gewöhnliche Datei, sondern ein Gerät: /dev/zero\n"},
@@ -154,6 +159,35 @@ TEST(MischungSitzung, SpecialFilesAndHostileFieldsAreRefusedInOneLine) {
     EXPECT_EQ(r.err, head + "Zeile 3: \u201E\\x1B]0;pwned\\x07" + std::string(30, '9') +
                          "...\u201C ist keine Zahl (erwartet: das Probevolumen).\n");
     for (const auto& p : {fifo, loop, bad, kurz}) std::remove(p.c_str());
+    ::rmdir(dir.c_str());
+}
+
+// Nothing raw from a path or a session reaches the terminal: an ESC sequence in the path of a
+// session file, and in the texts of one, which is refused with its line.
+TEST(MischungSitzung, EscapeSequencesInPathsAndFieldsStayEscaped) {
+    const std::string dir = testing::TempDir() + "tarvik-cli-esc-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    const std::string boeserName = dir + "/\x1B]0;X\x07\xC0\xAF.TVK";
+    const std::string head = "tarvik-rechner: Fehler bei Laden Projektfile: ";
+    const std::string formel = sitzung(1, true, "100", "H2O", "18", "0", "C\x1B[2J\x1B]0;X\x07", "46", "0");
+    const struct {
+        std::string datei;
+        std::string inhalt;  // nothing: no such file
+        std::string err;
+    } faelle[] = {
+        {boeserName, "", head + "Datei oder Ordner nicht gefunden: " + dir + "/\\x1B]0;X\\x07\\xC0\\xAF.TVK\n"},
+        {dir + "/formel.TVK", formel,
+         head + "Zeile 13: \u201EC\\x1B[2J\\x1B]0;X\\x07\u201C enthält Steuerzeichen (erwartet: die Summenformel der "
+                "Komponente 2).\n"},
+    };
+    for (const auto& f : faelle) {
+        if (!f.inhalt.empty()) std::ofstream(f.datei, std::ios::binary) << f.inhalt;
+        const CliResult r = runCli({"mischung", "--sitzung", f.datei, "50"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, f.err);
+        std::remove(f.datei.c_str());
+    }
     ::rmdir(dir.c_str());
 }
 

@@ -85,18 +85,15 @@ TEST(CliUmrechnen, TemperatureFromCelsius) {
     EXPECT_EQ(r.status, 0);
 }
 
-TEST(CliUmrechnen, ReadsTheValueAsTheInputFieldDoes) {
+TEST(CliUmrechnen, ReadsOneWholeNumber) {
     EXPECT_EQ(runCli({"umrechnen", "5", "1", "0"}).out,
               "2\t 0\tmK\n3\t-273.15\t°C\n4\t-459.67\t°F(ahrenheit)\n5\t 0\t°R(ankine) = °F(abs)\n"
               "6\t-218.52\t°Reaumur\n");
-    EXPECT_EQ(runCli({"umrechnen", "3", "1", " 12abc"}).out.substr(0, 11), "2\t 12000\tms");
-    // The decimal comma is read as the window's key filter turns it: "1,5" is 1.5.
+    // The decimal comma is a decimal point: "1,5" is 1.5.
     EXPECT_EQ(runCli({"umrechnen", "3", "1", "1,5"}).out.substr(0, 10), "2\t 1500\tms");
-    EXPECT_EQ(runCli({"umrechnen", "3", "1", "abc"}).out.substr(0, 13), "2\t0 E+000\tms\n");
+    EXPECT_EQ(runCli({"umrechnen", "3", "1", " 1.5 "}).out.substr(0, 10), "2\t 1500\tms");
     EXPECT_EQ(runCli({"umrechnen", "6", "1", "-0.0025"}).out,
               "2\t-25 E-007\tkmol\n3\t-25 E-001\tmmol\n4\t-551156 E-011\tlbmol, lb-mole\n");
-    EXPECT_EQ(runCli({"umrechnen", "6", "1", "1e999"}).out,
-              "2\t Überlauf\tkmol\n3\t Überlauf\tmmol\n4\t Überlauf\tlbmol, lb-mole\n");
 }
 
 TEST(CliUmrechnen, GasConstantsPrintTheComparisonTable) {
@@ -117,6 +114,48 @@ TEST(CliUmrechnen, GasConstantsPrintTheComparisonTable) {
               "   62.3636       Torr L/(mol K)\n"
               "   1.9859        BTU/(lbmol GrdF)\n");
     EXPECT_EQ(r.status, 0);
+}
+
+// What is not one number is refused with the argument named, status 1 and nothing printed:
+// never the key filter's reading ("12abc" as 12, "1.000,5" as 1, "abc" as 0).
+TEST(CliUmrechnen, ValuesThatAreNoNumberAreRefused) {
+    for (const char* wert : {"abc", " 12abc", "12 abc 34", "1.000,5", "1 000", "1,5,0", "", "-", "1e", "2d2", "0x10"}) {
+        const CliResult r = runCli({"umrechnen", "1", "2", wert});
+        EXPECT_EQ(r.status, 1) << wert;
+        EXPECT_EQ(r.out, "") << wert;
+        EXPECT_EQ(r.err, "tarvik-rechner: WERT: \"" + std::string(wert) +
+                             "\" ist keine Zahl (eine Zahl wie 1,5 oder -2.5e3, ohne Tausendertrennung).\n");
+    }
+    // Quantity 34 shows its table whatever the value, but the value is still read.
+    EXPECT_EQ(runCli({"umrechnen", "34", "1", "x"}).status, 1);
+}
+
+// A result that is no finite number is printed as the window shows it, with status 1.
+TEST(CliUmrechnen, NonFiniteResultsGiveStatusOne) {
+    const CliResult r = runCli({"umrechnen", "6", "1", "1e999"});
+    EXPECT_EQ(r.out, "2\t Überlauf\tkmol\n3\t Überlauf\tmmol\n4\t Überlauf\tlbmol, lb-mole\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+    // Finite in, infinite out: in every form, the status follows what is printed.
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        std::string out;
+        int status;
+    } faelle[] = {
+        {{"umrechnen", "1e300 km", "m"}, "", "1 E+303\n", 0},
+        {{"umrechnen", "1e300 km", "nm"}, "", " Überlauf\n", 1},
+        {{"umrechnen", "1e400 km", "m"}, "", " Überlauf\n", 1},
+        {{"umrechnen", "-", "km", "nm"}, "1\n1e400\n2\n", " 1E+12\n Überlauf\n 2E+12\n", 1},
+        {{"umrechnen", "-", "km", "nm"}, "1e300\n", " Überlauf\n", 1},
+        {{"umrechnen", "-", "km", "m"}, "1e300\n", "1 E+303\n", 0},
+    };
+    for (const auto& f : faelle) {
+        const CliResult r = runCli(f.args, f.input);
+        EXPECT_EQ(r.out, f.out) << f.args[1] << " " << f.input;
+        EXPECT_EQ(r.status, f.status) << f.args[1] << " " << f.input;
+        EXPECT_EQ(r.err, "");
+    }
 }
 
 TEST(CliUmrechnen, WrongCallsGiveStatusTwo) {

@@ -13,8 +13,26 @@ import tempfile
 import time
 
 
+# Every wait is for a condition, never for a fixed time; this is the longest any may take.
+TIMEOUT = 20.0
+POLL = 0.02  # between two looks at a condition
+
+
 def run(*args, env=None, check=True):
     return subprocess.run(list(args), env=env, check=check, capture_output=True, text=True)
+
+
+def wait_until(condition, what, timeout=TIMEOUT):
+    """Looks at condition() until it gives a true value, and returns that value; fails with
+    "what" when timeout seconds have passed."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"no {what} within {timeout:.0f} s")
+        time.sleep(POLL)
 
 
 class Display:
@@ -33,23 +51,67 @@ class Display:
     def xdotool(self, *args):
         return run("xdotool", *args, env=self.env, check=False).stdout.strip()
 
-    def window(self, title, timeout=20.0):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            found = self.xdotool("search", "--onlyvisible", "--name", title)
-            if found:
-                return found.split()[0]
-            time.sleep(0.05)
-        raise AssertionError(f"window '{title}' did not appear")
+    def visible(self, *search):
+        return self.xdotool("search", "--onlyvisible", *search).split()
 
-    def keys(self, *keys, pause=0.15):
+    def window(self, title):
+        """The first visible window whose title matches, once it is mapped."""
+        return wait_until(lambda: self.visible("--name", title), f"window '{title}'")[0]
+
+    def gone(self, title):
+        wait_until(lambda: not self.visible("--name", title), f"closing of window '{title}'")
+
+    def focus(self, window):
+        self.xdotool("windowfocus", "--sync", window)
+
+    # The program handles keys in the order they are sent, and a key that opens a window of
+    # the main window (an MDI child) gives it the focus at once; so keys need no pauses. Only a
+    # new top-level window must be waited for and focused before it gets keys.
+    def keys(self, *keys):
         for k in keys:
             self.xdotool("key", "--clearmodifiers", k)
-            time.sleep(pause)
 
     def type(self, text):
         self.xdotool("type", "--delay", "30", text)
-        time.sleep(0.2)
+
+    def handled(self, proc):
+        """Returns once the program has handled every key sent so far, or has ended: the context
+        menu that the Menu key opens on the focused control can only appear after them, and Esc
+        closes it again. Needs a control with the focus (a field, a button of an MDI window)."""
+        pid = str(proc.pid)
+        before = set(self.visible("--pid", pid))
+        self.keys("Menu")
+        menu = wait_until(lambda: proc.poll() is not None or set(self.visible("--pid", pid)) - before,
+                          "context menu after the keys sent")
+        if proc.poll() is not None:
+            return
+        self.keys("Escape")
+        wait_until(lambda: proc.poll() is not None or not set(self.visible("--pid", pid)) & menu,
+                   "closing of the context menu")
+
+    def image(self, window):
+        """The window's pixels, as rows of bytes (xwd's dump without its header)."""
+        dump = subprocess.run(["xwd", "-silent", "-id", window], env=self.env, capture_output=True).stdout
+        if len(dump) < 100:
+            return None
+        field = lambda i: int.from_bytes(dump[4 * i:4 * i + 4], "big")  # the header is big-endian
+        header, height, bytes_per_line, colours = field(0), field(5), field(12), field(19)
+        pixels = dump[header + 12 * colours:]
+        return [pixels[r * bytes_per_line:(r + 1) * bytes_per_line] for r in range(height)]
+
+    def settled(self, window, unlike=None):
+        """Waits until the window has drawn a picture other than `unlike` (the one before the last
+        keys) and shows it in two looks one after the other, and returns that picture. A picture
+        of one colour from top to bottom is a window not drawn yet."""
+        last = [None]
+
+        def drawn_and_steady():
+            now = self.image(window)
+            steady = now is not None and now == last[0] and now != unlike and len(set(now)) > 1
+            last[0] = now
+            return steady
+        wait_until(drawn_and_steady, "steady picture of the window")
+        return last[0]
 
     def screenshot(self, path):
         run("import", "-window", "root", path, env=self.env, check=False)
@@ -68,6 +130,15 @@ def on_failure(display, proc, name):
     print("screenshot: " + shot, file=sys.stderr)
 
 
+def program_copy(tarvik, prefix):
+    """A folder of the test's own with a copy of the program in it: the program keeps its files
+    beside its program file. Returns the folder and the copy."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    program = os.path.join(folder, "tarvik")
+    shutil.copy2(tarvik, program)
+    return folder, program
+
+
 def expect(condition, message):
     if not condition:
         raise AssertionError(message)
@@ -75,27 +146,21 @@ def expect(condition, message):
 
 def main():
     tarvik, rechner = sys.argv[1], sys.argv[2]
-    folder = tempfile.mkdtemp(prefix="tarvik-display-")
-    # The program keeps its files beside its program file: run a copy in a folder of our own.
-    program = os.path.join(folder, "tarvik")
-    shutil.copy2(tarvik, program)
+    folder, program = program_copy(tarvik, "tarvik-display-")
     display = Display()
     proc = None
     try:
         proc = subprocess.Popen([program], env=display.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         main_window = display.window("Tarvik - Hilfsprogramm")
-        display.xdotool("windowfocus", "--sync", main_window)
-        time.sleep(0.3)
+        display.focus(main_window)
 
         # Molar mass calculator: Alt selects the menu bar, the third item opens it.
         display.keys("alt", "Right", "Right", "Return")
-        time.sleep(0.5)  # an MDI child has no X window of its own to wait for
         display.type("CH3-CH2-OH")
         display.keys("Return")
 
         # Mixture, mode 1: count, percent option, then the formula of component 1.
         display.keys("alt", "Right", "Down", "Return")
-        time.sleep(0.8)
         display.keys("Tab", "Tab")
         display.type("H2O")
         display.keys("Return")
@@ -108,27 +173,23 @@ def main():
         # Protocol sheet: "Protokoll zeigen", then "File schreiben (.TXT)" and accept Prot1.TXT.
         display.keys("Tab", "Tab", "Tab", "space")
         sheet = display.window("Ergebnis-Tabelle")
-        display.xdotool("windowfocus", "--sync", sheet)
-        time.sleep(0.3)
+        display.focus(sheet)
         display.keys("Tab", "Tab", "Tab", "space")
         dialog = display.window("Protokoll speichern unter")
-        display.xdotool("windowfocus", "--sync", dialog)
-        time.sleep(0.3)
+        display.focus(dialog)
         display.keys("Return")
-        time.sleep(0.5)
-        display.screenshot(os.path.join(folder, "before-exit.png"))
+        protocol_file = os.path.join(folder, "Prot1.TXT")
+        wait_until(lambda: os.path.exists(protocol_file), "protocol file " + protocol_file)
+        display.gone("Protokoll speichern unter")
 
-        # Esc closes the window that has the focus; on the main window it ends the program.
-        for _ in range(8):
-            if proc.poll() is not None:
-                break
-            for title in ("Ergebnis-Tabelle", "Tarvik - Hilfsprogramm"):
-                found = display.xdotool("search", "--onlyvisible", "--name", title)
-                if found:
-                    display.xdotool("windowfocus", "--sync", found.split()[0])
-                    break
-            display.keys("Escape", pause=0.4)
-        proc.wait(timeout=10)
+        # Esc closes the window that has the focus: the sheet, then the two MDI windows; on the
+        # main window it ends the program.
+        display.focus(sheet)
+        display.keys("Escape")
+        display.gone("Ergebnis-Tabelle")
+        display.focus(main_window)
+        display.keys("Escape", "Escape", "Escape")
+        proc.wait(timeout=TIMEOUT)
         expect(proc.returncode == 0, f"tarvik ended with status {proc.returncode}")
 
         with open(os.path.join(folder, "TARVIKLASTSESSION.TVK"), "rb") as f:
@@ -139,11 +200,12 @@ def main():
         expect(lines[19:21] == ["1", "CH3CH2OH"], f"quantity and formula: {lines[19:21]}")
 
         # The protocol file holds exactly what the command line gives for the same mixture.
-        with open(os.path.join(folder, "Prot1.TXT"), "rb") as f:
+        with open(protocol_file, "rb") as f:
             protocol = f.read().decode("cp1252")
         same = run(rechner, "mischung", "--modus", "1", "--stoff", "H2O", "-", "0", "50",
-                   "--stoff", "CH3-CH2-OH", "-", "0", "x").stdout
-        table = same.split("\n\n", 1)[1]
+                   "--stoff", "CH3-CH2-OH", "-", "0", "").stdout
+        # The command line ends its output with a line end; the protocol goes on after it.
+        table = same.split("\n\n", 1)[1].rstrip("\n")
         expect(table.replace("\n", "\r\n") in protocol, "protocol file lacks the calculation:\n" + protocol)
         expect("Umrechnung von Stoffmengenanteilen in Massenanteile" in protocol, "mode title missing")
         print("real display: molar mass, mixture, protocol file and last session all as expected")

@@ -11,11 +11,10 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
-import time
 
+sys.dont_write_bytecode = True  # no __pycache__ in the checkout
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_display import Display, expect, on_failure  # noqa: E402
+from real_display import TIMEOUT, Display, expect, on_failure, program_copy  # noqa: E402
 
 # Mode 5 with three components, quantity 22 and a molar mass formula.
 SITZUNG = ("01.02.27\r\n 3 \r\n 12.5 \r\n 0 \r\n 5 \r\n"
@@ -32,15 +31,13 @@ def last_session(folder):
 
 def end_with(proc, signum):
     proc.send_signal(signum)
-    proc.wait(timeout=15)
+    proc.wait(timeout=TIMEOUT)
     expect(proc.returncode == 0, f"tarvik ended with status {proc.returncode} after signal {signum}")
 
 
 def main():
     tarvik = sys.argv[1]
-    folder = tempfile.mkdtemp(prefix="tarvik-session-end-")
-    program = os.path.join(folder, "tarvik")
-    shutil.copy2(tarvik, program)
+    folder, program = program_copy(tarvik, "tarvik-session-end-")
     named = os.path.join(folder, "Probe.TVK")
     with open(named, "wb") as f:
         f.write(SITZUNG.encode("cp1252"))
@@ -54,10 +51,11 @@ def main():
         #    then SIGTERM: the last session has the file's components with the new mode.
         proc = subprocess.Popen([program, named], env=display.env, cwd=folder,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        display.xdotool("windowfocus", "--sync", display.window("Tarvik - Hilfsprogramm"))
-        time.sleep(0.8)  # the file loads once the window is up
+        display.focus(display.window("Tarvik - Hilfsprogramm"))
+        # The file is loaded by an event posted before the program's event loop starts, so
+        # before any key is handled.
         display.keys("alt", "Right", "Down", "Down", "Return")
-        time.sleep(0.8)
+        display.handled(proc)
         end_with(proc, signal.SIGTERM)
         lines = last_session(folder)
         expect(lines[1:5] == [" 3 ", " 12.5 ", " 0 ", " 2 "], f"session head after SIGTERM: {lines[1:5]}")
@@ -72,14 +70,13 @@ def main():
         proc = subprocess.Popen([program, refused], env=display.env, cwd=folder,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         box = display.window("Fehler bei Laden Projektfile")
-        display.xdotool("windowfocus", "--sync", box)
-        time.sleep(0.3)
+        display.focus(box)
         display.keys("Return")
-        display.xdotool("windowfocus", "--sync", display.window("Tarvik - Hilfsprogramm"))
-        time.sleep(0.3)
+        display.gone("Fehler bei Laden Projektfile")
+        display.focus(display.window("Tarvik - Hilfsprogramm"))
         display.keys("alt", "Right", "Right", "Return")
-        time.sleep(0.5)
         display.type("C6H12O6")
+        display.handled(proc)
         end_with(proc, signal.SIGHUP)
         lines = last_session(folder)
         expect(len(lines) == 22 and lines[21] == "", f"a session of two components: {len(lines)} lines")

@@ -143,9 +143,12 @@ std::string kollisionsBericht() {
         for (const Traeger& t : traeger) groessen.insert(t.e.q);
         for (int q : groessen) {
             const std::vector<EinheitNr> r = findeEinheit(name, nur(q));
-            s += " | " + std::to_string(q) + ": " + (r.size() == 1 ? "" : "mehrdeutig ") + alsText(r);
+            s += " | " + std::to_string(q) + ": " + (r.empty() ? "keine" : r.size() == 1 ? "" : "mehrdeutig ") + alsText(r);
         }
-        if (groessen.size() > 1) s += " | ohne Größe: " + alsText(findeEinheit(name, namensGroessen()));
+        if (groessen.size() > 1) {
+            const std::vector<EinheitNr> r = findeEinheit(name, namensGroessen());
+            s += " | ohne Größe: " + (r.empty() ? "keine" : alsText(r));
+        }
         return s;
     };
     std::string out;
@@ -169,12 +172,31 @@ std::string kollisionsBericht() {
         if (schreibweisen.count(anders)) out += " | jede Schreibweise ist ein Name\n";
         else out += " | als \"" + anders + "\"" + aufloesung(traeger, anders) + "\n";
     }
+    // Every name of letters alone (and "-"), with its first letter in the other case where that
+    // is no name itself: what it finds. Only written-out words are found so; a symbol is never
+    // read as another one.
+    for (const auto& [name, traeger] : genau) {
+        if (name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-") != std::string::npos)
+            continue;
+        std::string anders = name;
+        const char c = anders[0];
+        if (c >= 'a' && c <= 'z') anders[0] = static_cast<char>(c - 32);
+        else if (c >= 'A' && c <= 'Z') anders[0] = static_cast<char>(c + 32);
+        else continue;
+        if (genau.count(anders)) continue;
+        const std::vector<EinheitNr> r = findeEinheit(anders, namensGroessen());
+        out += "^" + anders + " -> " + (r.empty() ? "keine" : alsText(r)) + "\n";
+    }
     return out;
 }
 
+// A changed report is written beside the test's temporary files, to be read and taken over.
 TEST(EinheitenNamen, EveryCollisionAndItsResolution) {
     const std::string bericht = kollisionsBericht();
-    EXPECT_EQ(bericht, leseFixture("namenskollisionen.txt")) << bericht;
+    if (bericht == leseFixture("namenskollisionen.txt")) return;
+    const std::string neu = testing::TempDir() + "namenskollisionen.txt";
+    std::ofstream(neu, std::ios::binary) << bericht;
+    ADD_FAILURE() << "the report differs from tests/fixtures/units/namenskollisionen.txt; the new one is " << neu;
 }
 
 struct WahlCase {
@@ -209,9 +231,41 @@ INSTANTIATE_TEST_SUITE_P(Table, Wahl, ::testing::Values(
     WahlCase{"A", "m", 0, NamensFehler::Keiner, "1/9 1/1"},         // Angstrom
     WahlCase{"A", nullptr, 0, NamensFehler::Mehrdeutig, "1/9 4/1"},
     WahlCase{"A", nullptr, 4, NamensFehler::Keiner, "4/1"},
-    WahlCase{"a", nullptr, 0, NamensFehler::Keiner, "8/5"},         // exact case first: Ar
-    WahlCase{"KM", "M", 0, NamensFehler::Keiner, "1/2 1/1"},        // then any case, when unique
-    WahlCase{"MPA", "bar", 0, NamensFehler::Mehrdeutig, "13/3 13/6"},
+    WahlCase{"a", nullptr, 0, NamensFehler::Keiner, "8/5"},         // exact case: Ar
+    // A symbol is found only in its own case; written-out words in any case.
+    WahlCase{"KM", "M", 0, NamensFehler::Unbekannt, "1/2"},
+    WahlCase{"MPA", "bar", 0, NamensFehler::Unbekannt, "13/3 13/6"},
+    WahlCase{"zoll", "CM", 0, NamensFehler::Unbekannt, "1/3 28/8"},  // named in another case
+    WahlCase{"zoll", "cm", 0, NamensFehler::Keiner, "1/11 1/3"},
+    WahlCase{"KELVIN", "°C", 0, NamensFehler::Keiner, "5/1 5/3"},
+    WahlCase{"square MILE", "km^2", 0, NamensFehler::Keiner, "8/18 8/4"},
+    WahlCase{"BAR", "mbar", 0, NamensFehler::Keiner, "13/7 13/8"},
+    WahlCase{"mN", "N", 0, NamensFehler::Unbekannt, "10/3"},         // not MN
+    WahlCase{"mW", "W", 0, NamensFehler::Unbekannt, "12/3"},         // not MW
+    WahlCase{"Mm", "m", 0, NamensFehler::Unbekannt, "1/4"},
+    WahlCase{"Mmol", "mol", 0, NamensFehler::Unbekannt, "6/3"},
+    WahlCase{"MPa s", "Pa s", 0, NamensFehler::Unbekannt, "20/3"},    // not mPa s
+    WahlCase{"pS", "W", 0, NamensFehler::Unbekannt, "12/6"},   // not PS (horsepower)
+    WahlCase{"Mbar", "bar", 0, NamensFehler::Unbekannt, "13/8"},      // a prefix keeps its case
+    WahlCase{"MBAR", "bar", 0, NamensFehler::Unbekannt, "13/8"},
+    WahlCase{"MmHg", "bar", 0, NamensFehler::Unbekannt, "13/14"},
+    WahlCase{"MIN", "s", 0, NamensFehler::Unbekannt, "3/5"},          // m + in: a symbol, not a word
+    WahlCase{"k", nullptr, 0, NamensFehler::Keiner, "2/22"},         // the carat's own symbol ("ct, k")
+    WahlCase{"K", nullptr, 0, NamensFehler::Keiner, "5/1"},
+    // Typographic spellings are names of the units they spell.
+    WahlCase{"\u00B5m", "m", 0, NamensFehler::Keiner, "1/5 1/1"},    // micro sign
+    WahlCase{"\u03BCm", "m", 0, NamensFehler::Keiner, "1/5 1/1"},    // Greek mu
+    WahlCase{"\u00B5", "m", 0, NamensFehler::Keiner, "1/6 1/1"},
+    WahlCase{"\u00B5bar", "bar", 0, NamensFehler::Keiner, "13/9 13/7"},
+    WahlCase{"\u00C5", "nm", 0, NamensFehler::Keiner, "1/9 1/7"},    // A with ring
+    WahlCase{"\u212B", "nm", 0, NamensFehler::Keiner, "1/9 1/7"},    // Angstrom sign
+    WahlCase{"k\u03A9", "\u2126", 0, NamensFehler::Keiner, "29/3 29/1"},  // omega, Ohm sign
+    WahlCase{"M\u03A9", "m\u03A9", 0, NamensFehler::Keiner, "29/2 29/4"},
+    WahlCase{"m\u00B2", "cm\u00B2", 0, NamensFehler::Keiner, "8/1 8/3"},
+    WahlCase{"cm\u00B3", "L", 0, NamensFehler::Keiner, "9/3 9/5"},
+    WahlCase{"\u2103", "\u2109", 0, NamensFehler::Keiner, "5/3 5/4"},
+    WahlCase{"kW\u00B7h", "J", 0, NamensFehler::Keiner, "11/12 11/1"},
+    WahlCase{"mPa\u22C5s", "Pa\u00B7s", 0, NamensFehler::Keiner, "20/3 20/1"},
     WahlCase{"l", "m^3", 0, NamensFehler::Keiner, "9/5 9/1"},
     WahlCase{"°C", "°F", 0, NamensFehler::Keiner, "5/3 5/4"},
     WahlCase{"°F", "°R", 0, NamensFehler::Keiner, "5/4 5/5"},
@@ -234,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Wahl, ::testing::Values(
     WahlCase{"Mikro", nullptr, 2, NamensFehler::Unbekannt, "2/5"},
     WahlCase{"cm", "F", 0, NamensFehler::Keiner, "28/8 28/1"},       // exact "F" before "f" (fm)
     WahlCase{"cm", "f", 0, NamensFehler::Keiner, "1/3 1/8"},
-    WahlCase{"MG", "kg", 0, NamensFehler::Mehrdeutig, "2/2 2/4"},    // "Mg" and "mg" alike
+    WahlCase{"MG", "kg", 0, NamensFehler::Unbekannt, "2/2 2/4"},     // neither "Mg" nor "mg"
+    WahlCase{"CAL", "J", 0, NamensFehler::Mehrdeutig, "11/6 11/7"},  // "cal" and "Cal" alike
     WahlCase{"btu", "J", 0, NamensFehler::Keiner, "11/16 11/1"},
     WahlCase{"Meile", nullptr, 0, NamensFehler::Unbekannt, "1/20"},
     WahlCase{"J/(mol K)", nullptr, 0, NamensFehler::Keiner, "16/1"},  // quantity 34 takes no names

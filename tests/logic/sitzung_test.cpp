@@ -204,7 +204,15 @@ INSTANTIATE_TEST_SUITE_P(Files, SitzungKaputt, ::testing::Values(
                head2 + component("H2O") + component("NaCl") + "1\r\n" + std::string(32768, 'C') + "\r\n", 21,
                "Zeile 21: die Formel des Molmasse-Rechners ist länger als 32767 Zeichen."},
     BrokenCase{"file over the size limit", head2 + std::string(300000, '\n'), 1,
-               "Die Datei ist größer als 262144 Bytes"}));
+               "Die Datei ist größer als 262144 Bytes"},
+    // No field of a window holds a control character: such a text is refused with its line.
+    BrokenCase{"ESC sequence in a formula", head2 + component("H2O") + component("\x1B]0;X\x07Na\x1B[2JCl"), 13,
+               "Zeile 13: \u201E\\x1B]0;X\\x07Na\\x1B[2JCl\u201C enthält Steuerzeichen (erwartet: die Summenformel "
+               "der Komponente 2)."},
+    BrokenCase{"tab in the molar mass formula", head2 + component("H2O") + component("NaCl") + "1\r\nNa\tCl\r\n", 21,
+               "Zeile 21: \u201ENa\\x09Cl\u201C enthält Steuerzeichen (erwartet: die Formel des Molmasse-Rechners)."},
+    BrokenCase{"unassigned Windows-1252 code as C1 control", head2 + component("H2\x81O"), 6,
+               "\u201EH2\\xC2\\x81O\u201C enthält Steuerzeichen"}));
 
 // The longest texts the windows hold, with the quotes a comma needs, still save and load whole.
 TEST(Sitzung, LongestTextsRoundTripWhole) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <cstring>
 
@@ -37,6 +38,28 @@ INSTANTIATE_TEST_SUITE_P(Texts, LeadingNumber, ::testing::Values(
     ValueCase{"0.000000001e-400", 0},
     ValueCase{"100000000000000000000e300", std::numeric_limits<double>::infinity()},
     ValueCase{"1e99999999999999999999999", std::numeric_limits<double>::infinity()}));
+
+// A number from outside is one number as a person writes it, or nothing: never the key
+// filter's reading of "1.000,5" as 1 or of "12 abc 34" as 1234.
+TEST(StrictNumber, OneWholeNumberOrNothing) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Fall {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Fall faelle[] = {
+        {"12", 12}, {"1,5", 1.5}, {"1.5", 1.5}, {"-2.5e3", -2500}, {"+7", 7}, {" \t3 ", 3}, {",5", 0.5},
+        {"5.", 5}, {"-.5", -0.5}, {"1E-3", 0.001}, {"2e+2", 200}, {"0", 0}, {"1e400", inf}, {"-1e400", -inf},
+        {"1e-400", 0}, {"1,5e2", 150},
+        // refused: grouping, several numbers, letters, lone signs and points, other exponents
+        {"1.000,5", {}}, {"1,000.5", {}}, {"1 000", {}}, {"12 abc 34", {}}, {"abc", {}}, {"", {}}, {"  ", {}},
+        {"-", {}}, {".", {}}, {"+-5", {}}, {"--5", {}}, {"- 5", {}}, {"1e", {}}, {"1e+", {}}, {"e3", {}},
+        {"2d2", {}}, {"1.2.3", {}}, {"12abc", {}}, {"1,5km", {}}, {"5%", {}}, {"1\n", {}}, {"0x10", {}},
+        {"&H10", {}}, {"inf", {}}, {"nan", {}}, {"1e3.5", {}}, {"\xC2\xA0" "1", {}},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(strictNumberValue(f.text), f.value) << '"' << f.text << '"';
+    EXPECT_TRUE(std::signbit(*strictNumberValue("-0")));
+}
 
 TEST(ToSingle, RoundsAndSaturates) {
     EXPECT_EQ(toSingle(0.1), 0.1f);

@@ -128,7 +128,7 @@ const UMRECHNUNGEN = [
   { q: 11, s: 7, tippen: '2.5E3' },
   { q: 13, s: 1, tippen: '-101325' },
   { q: 14, s: 20, tippen: '12' },
-  { q: 16, s: 5, tippen: '7x7' },
+  { q: 16, s: 5, tippen: '7,7E1' },
 ];
 
 async function pruefeUmrechnung(page, q, s, wert) {
@@ -237,7 +237,8 @@ async function vergleicheMischung(page, fall, cli) {
   // The fields, then after an empty line the lines the calculation added to the protocol.
   const leer = cli.aus.indexOf('\n\n');
   const felder = leer < 0 ? cli.aus : cli.aus.slice(0, leer + 1);
-  const protokoll = leer < 0 ? '' : cli.aus.slice(leer + 2);
+  // The command line ends its output with a line end that is no part of the protocol.
+  const protokoll = leer < 0 ? '' : cli.aus.slice(leer + 2).replace(/\n$/, '');
   const { w, aus, reihe } = await mischungsAusgabe(page, n, fall.modus);
   let seitenAus = aus;
   const texte = await meldungen(page);
@@ -246,7 +247,8 @@ async function vergleicheMischung(page, fall, cli) {
     if (fall.modus >= 3) seitenAus += await reihe('Ergebnis2', 'txtResult2');
   }
   assert.equal(seitenAus, felder, `Modus ${fall.modus}`);
-  assert.deepEqual(texte.map((m) => m.text + '\n').join(''), cli.fehler, `Meldungen, Modus ${fall.modus}`);
+  // The command line prints each message box's text after its own name.
+  assert.deepEqual(texte.map((m) => 'tarvik-rechner: ' + m.text + '\n').join(''), cli.fehler, `Meldungen, Modus ${fall.modus}`);
   await w.getByRole('button', { name: 'Protokoll zeigen' }).click();
   const text = await fenster(page, 'Ergebnis-Tabelle (editierbar)').getByRole('textbox').inputValue();
   assert.ok(text.endsWith(protokoll), `Protokoll, Modus ${fall.modus}`);
@@ -336,12 +338,13 @@ test('Protokoll: Prot1.TXT in Windows-1252 mit CR LF, Excel-Kopie, Druck in Cour
   assert.equal(datei.name, 'Prot1.TXT');
   const erwartet = Buffer.from((seitenText.replace(/\n/g, '\r\n') + '\r\n').replace('–', '\x96').replace('€', '\x80'), 'latin1');
   assert.deepEqual(datei.bytes, erwartet);
-  assert.ok(datei.bytes.toString('latin1').includes(cli.aus.split('\n\n')[1].replace(/\n/g, '\r\n')));
+  const protokoll = cli.aus.slice(cli.aus.indexOf('\n\n') + 2).replace(/\n$/, '');
+  assert.ok(datei.bytes.toString('latin1').includes(protokoll.replace(/\n/g, '\r\n')));
 
   // Nothing marked: the refusal. A marked table: tabs, and a decimal comma for de-DE.
   await blatt.getByRole('button', { name: '=> Clipboard Excel-formatiert' }).click();
   assert.deepEqual(await meldungen(page), [{ titel: 'Ausführung nicht möglich', text: 'Noch keine Markierung vorgenommen! (Ziehen mit der Maus)' }]);
-  const markiert = cli.aus.slice(cli.aus.indexOf('\n\n') + 2);
+  const markiert = protokoll;
   const anfang = seitenText.indexOf(markiert);
   await text1.evaluate((e, [a, b]) => e.setSelectionRange(a, b), [anfang, anfang + markiert.length]);
   await blatt.getByRole('button', { name: '=> Clipboard Excel-formatiert' }).click();
@@ -379,26 +382,35 @@ test('Feindliche Eingaben: Formel mit HTML, 2-MB-Sitzung, ungültiges UTF-8: Tex
 
   // A session with HTML and bytes that are no UTF-8 in its formulas: read as Windows-1252 text.
   const zeilen = ['06.12.26', ' 2 ', ' 100 ', '-1 ', ' 1 ', boese, '18', '0', '0', '0', '0', '0',
-    'H2O\xc3\x28\xff\x81', '46', '0', '0', '0', '0', '0', '1', boese];
+    'H2O\xc3\x28\xff', '46', '0', '0', '0', '0', '0', '1', boese];
   const sitzung = join(ablage, 'boese.TVK');
   writeFileSync(sitzung, Buffer.from(zeilen.join('\r\n') + '\r\n', 'latin1'));
   await oeffneSitzung(page, sitzung);
   const w = fenster(page, 'Umrechnungen, Einwaage-Rezepturen');
   assert.equal(await w.getByRole('textbox', { name: 'Formel Stoff (1)', exact: true }).inputValue(), boese);
-  assert.equal(await w.getByRole('textbox', { name: 'Formel Stoff (2)', exact: true }).inputValue(), 'H2OÃ(ÿ\u0081');
+  assert.equal(await w.getByRole('textbox', { name: 'Formel Stoff (2)', exact: true }).inputValue(), 'H2OÃ(ÿ');
   await tippe(w.locator('#txtVorgabe_1'), '25');
   await w.getByRole('button', { name: 'Berechnen', exact: true }).click();
   await vergleicheMischung(page, { modus: 1, stoffe: [[], []] }, rechne(['mischung', '--sitzung', sitzung, '25']));
+
+  // A control character (0x81 is one in Windows-1252's gaps): refused with the reader's message.
+  zeilen[12] = 'H2O\x81';
+  const steuer = join(ablage, 'steuer.TVK');
+  writeFileSync(steuer, Buffer.from(zeilen.join('\r\n') + '\r\n', 'latin1'));
+  await oeffneSitzung(page, steuer);
+  const steuerMeldung = rechne(['mischung', '--sitzung', steuer, '25']).fehler;
+  assert.deepEqual(await meldungen(page), [{ titel: 'Fehler bei Laden Projektfile',
+    text: steuerMeldung.replace(/^tarvik-rechner: Fehler bei Laden Projektfile: /, '').replace(/\n$/, '') }]);
 
   // Two megabytes: refused with the reader's message before anything changes.
   const gross = join(ablage, 'gross.TVK');
   writeFileSync(gross, Buffer.alloc(2 * 1024 * 1024, 'A'));
   await oeffneSitzung(page, gross);
-  const fehler = rechne(['mischung', '--sitzung', gross]).fehler;
+  const fehler = rechne(['mischung', '--sitzung', gross, '25']).fehler;
   const gemeldet = await meldungen(page);
   assert.equal(gemeldet.length, 1);
   assert.equal(gemeldet[0].titel, 'Fehler bei Laden Projektfile');
-  const grenze = /^Fehler bei Laden Projektfile: Die Datei ist größer als (\d+) Bytes/.exec(fehler)[1];
+  const grenze = /Fehler bei Laden Projektfile: Die Datei ist größer als (\d+) Bytes/.exec(fehler)[1];
   assert.equal(gemeldet[0].text, `Die Datei ist größer als ${grenze} Bytes und damit keine Sitzungsdatei.`);
   assert.equal(await w.getByRole('textbox', { name: 'Formel Stoff (1)', exact: true }).inputValue(), boese);
 

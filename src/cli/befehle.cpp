@@ -1,0 +1,280 @@
+// The declaration table of tarvik-rechner and the parser that reads a call by it.
+#include "cli/befehle.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "cli/ausgabe.h"
+#include "cli/commands.h"
+#include "core/zahltext.h"
+
+namespace tarvik::cli {
+
+namespace {
+
+const Argument Formel{"FORMEL", Art::Text};
+const Argument Q{"Q", Art::Groesse};
+
+}  // namespace
+
+const std::vector<Befehl>& befehle() {
+    static const std::vector<Befehl> tabelle = {
+        {"molmasse", {{"--erweitert", {}}},
+         {{molmasse, {}, {Formel}, 0, true,
+           "Molmasse in kg/kmol je Formel; ohne FORMEL eine Formel je Zeile von der Standardeingabe; "
+           "liest und rechnet wie das Fenster (ohne Klammern, Punkte fallen weg, Summe in 32 Bit)"},
+          {molmasseErweitert, {{"--erweitert", true}}, {Formel}, 0, true,
+           "dasselbe mit Klammern (), [], {} und Hydraten (CuSO4·5H2O, Trenner \"·\", \"•\", \"*\" oder \".\"; "
+           "nach \"·\", \"•\", \"*\" auch CaSO4·0.5H2O); Symbole werden ganz gelesen (auch Nh ... Og); die "
+           "Summe ist exakt, auf 7 Stellen gerundet; der Grund einer Ablehnung steht auf der "
+           "Standardfehlerausgabe"}}},
+        {"zusammensetzung", {},
+         {{zusammensetzung, {}, {Formel}, 0, true,
+           "Elementaranalyse je Formel, erweitert gelesen: Zeile \"Formel\", Formel, Hill-Formel, Molmasse; dann "
+           "je Element in Hill-Ordnung Symbol, Atome, Massenbeitrag in kg/kmol, Massenprozent (Tabulator "
+           "dazwischen, Leerzeile zwischen den Formeln); ohne FORMEL eine Formel je Zeile der Standardeingabe"}}},
+        {"atomtabelle", {},
+         {{atomtabelle, {}, {}, 0, false, "die Atomtabelle (Molmassen der Atome in kg/kmol, IUPAC 2007)"}}},
+        {"groessen", {},
+         {{groessen, {}, {}, 0, false, "die Größen der Einheitenumrechnung: Nummer und Name je Zeile"}}},
+        {"einheiten", {{"--suche", {{"WORT", Art::Wort}}}, {"--namen", {}}},
+         {{einheiten, {}, {Q}, 1, false,
+           "die Einheiten der Größe Q: Nummer, Name und die Namen, unter denen umrechnen sie annimmt, je Zeile"},
+          {einheitenSuche, {{"--suche", true}}, {}, 0, false,
+           "die Einheiten aller Größen, deren Namen WORT enthalten (ohne Groß-/Kleinschreibung): Größe, "
+           "Nummer, Name und Namen je Zeile"},
+          {einheitenNamen, {{"--namen", true}}, {}, 0, false, "alle Einheitennamen, einer je Zeile"}},
+         false, true},
+        {"umrechnen", {{"--groesse", {Q}}},
+         {{umrechnen, {}, {Q, {"S", Art::Einheitnummer}, {"WERT", Art::Zahl}}, 3, false,
+           "WERT in Einheit S der Größe Q in jede andere Einheit umrechnen: Nummer, Ergebnis und Einheit je "
+           "Zeile; für Q = 34 die Vergleichstabelle der molaren Gaskonstanten"},
+          {umrechnenMitNamen, {{"--groesse", false}}, {{"\"WERT EINHEIT\"", Art::WertEinheit}, {"ZIELEINHEIT", Art::Einheit}}, 1, false,
+           "WERT in der Einheit EINHEIT umrechnen: mit ZIELEINHEIT nur das Ergebnis in ihr, sonst in jede "
+           "andere Einheit wie oben. Beispiele: \"1,5 km\" m; \"100 °C\" °F; \"2 Zoll\" mm. Passt ein Name zu "
+           "mehreren Größen, entscheidet die andere Einheit oder --groesse Q; mit --groesse Q darf statt des "
+           "Namens auch die Nummer der Einheit stehen. Größe 34 nimmt keine Namen."},
+          {umrechnenZeilen, {{"--groesse", false}}, {{"-", Art::Strich}, {"EINHEIT", Art::Einheit}, {"ZIELEINHEIT", Art::Einheit}}, 3,
+           false,
+           "je Zeile der Standardeingabe einen WERT umrechnen, ein Ergebnis je Zeile; eine Zeile, die keine "
+           "Zahl ist, ergibt \"Unzulässige Eingabe\" und eine Meldung mit ihrer Nummer, ein Ergebnis, das keine "
+           "endliche Zahl ist, \"Überlauf\" oder \"undefiniert\"; dann endet der Befehl mit dem Exit-Status 1"}},
+         true, true},
+        {"mischung",
+         {{"--modus", {{"M", Art::Modus}}},
+          {"--anteile", {}},
+          {"--volumen", {{"V", Art::Zahl}}},
+          {"--stoff",
+           {{"FORMEL", Art::Text}, {"MOLMASSE", Art::Zahl}, {"DICHTE", Art::Zahl}, {"VORGABE", Art::Zahl}},
+           true},
+          {"--sitzung", {{"DATEI", Art::Datei}}},
+          {"--molmassen", {}}},
+         {{mischung, {{"--modus", true}, {"--anteile", false}, {"--volumen", false}, {"--stoff", true}}, {}, 0, false,
+           "Mischung aus 2 bis 6 Komponenten (je ein --stoff), wie im Mischungsfenster: M 1 "
+           "Stoffmengenanteile => Massenanteile, 2 Massenanteile => Stoffmengenanteile, 3 Einwaage => Anteile, "
+           "4 Massenanteile und Probevolumen => Einwaage-Rezeptur, 5 Stoffmengenanteile und Probevolumen => "
+           "Einwaage-Rezeptur. Anteile in Prozent, mit --anteile als Bruchteile (0...1); DICHTE in kg/m^3; V in "
+           "cm^3 (Vorgabe 100, Modus 4 und 5); MOLMASSE \"-\" berechnet sie aus FORMEL. Die VORGABE der letzten "
+           "Komponente ist außer in Modus 3 der berechnete Rest."},
+          {mischungAusSitzung, {{"--sitzung", true}, {"--molmassen", false}}, {{"VORGABE", Art::Zahl}}, 1, true,
+           "dieselbe Rechnung mit Komponenten, Modus, Prozent-Option und Probevolumen aus einer Sitzungsdatei "
+           "(.TVK); --molmassen berechnet die Molmassen zuerst aus den Formeln. VORGABE je Komponente 1..n-1 "
+           "(Modus 3: 1..n). Die Datei wird nicht geschrieben."}},
+         true, false},
+    };
+    return tabelle;
+}
+
+const Abschnitt Zahlen{
+    "Zahlen",
+    "Jede Zahl (WERT, MOLMASSE, DICHTE, VORGABE, V und jede Zeile, die umrechnen von der Standardeingabe "
+    "liest) ist genau eine Zahl, wie man sie schreibt: ein Vorzeichen, Ziffern mit höchstens einem Dezimalpunkt oder -komma, ein Exponent "
+    "mit E oder e (1,5; -2.5e3; ,5), Leerzeichen nur davor und danach. Alles andere (Buchstaben, mehrere "
+    "Zahlen, Tausendertrennung wie 1.000,5 oder 1 000) wird mit einer Meldung abgelehnt, die das Argument "
+    "oder die Zeile nennt, und mit dem Exit-Status 1. Bei mischung tippt eine leere Angabe nichts, wie ein "
+    "leeres Feld im Fenster."};
+
+const Abschnitt Einheitennamen{
+    "Einheitennamen",
+    "Eine Einheit heißt mit ihrem vollen Namen (Leerzeichenfolgen zählen als eines), ihrem Kurzzeichen "
+    "(\"km\", \"°F\", \"sq in\"), einem Teil zwischen \"=\" oder \",\" (\"mmHg\", \"cP\") oder einem Wort aus "
+    "ihren Klammern (\"Zoll\", \"Kelvin\"). Ein Kurzzeichen gilt nur in seiner Schreibweise: \"mN\" ist nicht "
+    "\"MN\", \"Mmol\" nicht \"mmol\". Groß-/Kleinschreibung zählt nicht bei ausgeschriebenen Wörtern (nur "
+    "Buchstaben, mindestens drei je Wort: \"zoll\", \"KELVIN\", \"square Mile\"), außer wo der erste "
+    "Buchstabe eine Vorsilbe vor einem anderen Namen ist (\"mbar\", \"kPa\", \"min\", \"mmHg\"). "
+    "Typografische Schreibweisen gelten wie die der Tabelle: \"µm\" und \"μm\" wie \"my-m\", \"m²\" und "
+    "\"cm³\" wie \"m^2\" und \"cm^3\", \"Å\" wie Angstrom, \"Ω\" wie Ohm, \"℃\" und \"℉\" wie \"°C\" und "
+    "\"°F\", \"·\" wie ein Leerzeichen (\"kW·h\")."};
+
+const std::vector<ExitStatus> ExitStatusListe = {
+    {0, "erledigt"},
+    {1,
+     "ein Ergebnis wurde verweigert oder ist keine endliche Zahl (\"Unzulässige Eingabe\", \"Überlauf\", "
+     "\"undefiniert\"), eine Angabe ist keine Zahl, eine Sitzungsdatei ist nicht lesbar oder hat keinen "
+     "Mischungsmodus"},
+    {2, "falscher Aufruf (die Hilfe folgt auf der Standardfehlerausgabe), auch ein unbekannter oder mehrdeutiger "
+        "Einheitenname"},
+    {3, "Ein-/Ausgabe fehlgeschlagen (Standardausgabe oder -eingabe); das Programm endet sofort, so dass ein "
+        "abgeschnittenes Ergebnis nie für ein ganzes gehalten wird"},
+};
+
+const std::string_view Kurzbeschreibung = "die Rechnungen von Tarvik für Skripte: Molmassen, Einheiten, Mischungen";
+
+const std::string_view Beschreibung =
+    "tarvik-rechner rechnet, was die Fenster von tarvik(1) rechnen, für Skripte und Stapelarbeit: Molmassen, "
+    "Elementaranalysen, Einheitenumrechnungen und Mischungen. Ergebnisse gehen auf die Standardausgabe, "
+    "Meldungen mit dem Vorsatz \"tarvik-rechner:\" auf die Standardfehlerausgabe. Fremder Text steht in "
+    "Meldungen kurz und mit Steuerzeichen und ungültigem UTF-8 als \\xHH.";
+
+const std::string_view Beispiele =
+    "$ tarvik-rechner umrechnen \"1,5 km\" m\n"
+    " 1500\n"
+    "$ tarvik-rechner umrechnen \"100 °C\" °F\n"
+    " 212\n"
+    "$ printf '1\\n2,5\\n' | tarvik-rechner umrechnen - bar kPa\n"
+    " 100\n"
+    " 250\n"
+    "$ tarvik-rechner einheiten --suche zoll\n"
+    "1\t11\tin (inch, Zoll)\tin; inch; Zoll\n"
+    "$ tarvik-rechner molmasse C2H5OH\n"
+    " 46.06844\n";
+
+const Befehl* findeBefehl(std::string_view name) {
+    for (const Befehl& b : befehle())
+        if (b.name == name) return &b;
+    return nullptr;
+}
+
+const Option* findeOption(const Befehl& befehl, std::string_view name) {
+    for (const Option& o : befehl.optionen)
+        if (o.name == name) return &o;
+    return nullptr;
+}
+
+bool Aufruf::hat(std::string_view option) const { return werte(option) != nullptr; }
+
+const std::vector<std::string>* Aufruf::werte(std::string_view option) const {
+    for (const auto& [name, w] : optionen)
+        if (name == option) return &w;
+    return nullptr;
+}
+
+bool siehtAusWieOption(std::string_view a) {
+    return a.size() > 2 && a[0] == '-' && a[1] == '-' && ((a[2] >= 'a' && a[2] <= 'z') || (a[2] >= 'A' && a[2] <= 'Z'));
+}
+
+bool passtZurArt(std::string_view a, Art art) {
+    switch (art) {
+        case Art::Strich: return a == "-";
+        case Art::Groesse: case Art::Einheitnummer: case Art::Modus: return !a.empty() && a[0] >= '0' && a[0] <= '9';
+        case Art::WertEinheit: return a != "-" && !core::strictNumberValue(a);  // a value needs its unit
+        default: return true;
+    }
+}
+
+bool formErlaubt(const Form& form, std::string_view option) {
+    return std::any_of(form.optionen.begin(), form.optionen.end(),
+                       [&](const FormOption& o) { return o.name == option; });
+}
+
+namespace {
+
+bool optionenPassen(const Form& form, const Aufruf& aufruf) {
+    for (const auto& [name, werte] : aufruf.optionen)
+        if (!formErlaubt(form, name)) return false;
+    for (const FormOption& o : form.optionen)
+        if (o.pflicht && !aufruf.hat(o.name)) return false;
+    return true;
+}
+
+// The most positional arguments a form takes.
+std::size_t hoechstens(const Form& form) { return form.wiederholt ? SIZE_MAX : form.positionen.size(); }
+
+// Whether the call fits the form; `gestalt` also asks each argument for the shape of its kind.
+bool passt(const Form& form, const Aufruf& aufruf, bool gestalt) {
+    if (!optionenPassen(form, aufruf)) return false;
+    const std::size_t n = aufruf.positionen.size();
+    if (n < form.mindestens || n > hoechstens(form)) return false;
+    for (std::size_t i = 0; gestalt && i < n; ++i)
+        if (!passtZurArt(aufruf.positionen[i], form.positionen[std::min(i, form.positionen.size() - 1)].art))
+            return false;
+    return true;
+}
+
+std::string werteText(const Option& o) {
+    std::string s;
+    for (const Argument& a : o.werte) s += (s.empty() ? "" : " ") + std::string(a.name);
+    return s;
+}
+
+}  // namespace
+
+std::optional<std::string> liesAufruf(const Befehl& befehl, const Args& args, Aufruf& aufruf) {
+    aufruf = Aufruf{};
+    aufruf.befehl = &befehl;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string& a = args[k];
+        const Option* o = findeOption(befehl, a);
+        if (!o) {
+            if (siehtAusWieOption(a))
+                return "unbekannte Angabe \"" + kurzZitat(a) + "\" für " + std::string(befehl.name) + ".";
+            aufruf.positionen.push_back(a);
+            continue;
+        }
+        if (!o->mehrfach && aufruf.hat(o->name)) return std::string(o->name) + " ist mehrfach angegeben.";
+        std::vector<std::string> werte;
+        for (std::size_t w = 0; w < o->werte.size(); ++w) {
+            if (k + 1 >= args.size() || siehtAusWieOption(args[k + 1]))
+                return std::string(o->name) + " erwartet " + werteText(*o) + ".";
+            werte.push_back(args[++k]);
+        }
+        aufruf.optionen.emplace_back(o->name, std::move(werte));
+    }
+    // The shapes tell forms apart ("umrechnen 1 2 3" and "umrechnen - km m"); where no form has
+    // the shapes, the one the count fits says what is wrong with its arguments.
+    for (const bool gestalt : {true, false}) {
+        for (std::size_t f = 0; f < befehl.formen.size(); ++f) {
+            if (!passt(befehl.formen[f], aufruf, gestalt)) continue;
+            aufruf.form = f;
+            return std::nullopt;
+        }
+    }
+    std::size_t platz = 0;
+    for (const Form& f : befehl.formen)
+        if (optionenPassen(f, aufruf)) platz = std::max(platz, hoechstens(f));
+    if (aufruf.positionen.size() > platz)
+        return "unerwartete Angabe \"" + kurzZitat(aufruf.positionen[platz]) + "\" für " + std::string(befehl.name) + ".";
+    std::string text = std::string(befehl.name) + " erwartet";
+    for (std::size_t f = 0; f < befehl.formen.size(); ++f) {
+        const std::string zeile = aufrufZeile(befehl, befehl.formen[f]).substr(befehl.name.size());
+        if (f > 0) text += f + 1 == befehl.formen.size() ? " oder" : ",";
+        text += zeile.empty() ? " keine Argumente" : zeile;
+    }
+    if (text.back() != '.') text += '.';
+    return text;
+}
+
+std::string aufrufZeile(const Befehl& befehl, const Form& form, const Schrift& schrift) {
+    std::string s = schrift.fett(befehl.name);
+    for (const FormOption& fo : form.optionen) {
+        const Option* o = findeOption(befehl, fo.name);
+        std::string teil = schrift.fett(fo.name);
+        for (const Argument& a : o->werte) teil += " " + schrift.kursiv(a.name);
+        s += " " + (fo.pflicht ? teil : "[" + teil + "]");
+        if (o->mehrfach) s += " [" + schrift.fett(fo.name) + " ...]";
+    }
+    for (std::size_t i = 0; i < form.positionen.size(); ++i) {
+        std::string teil = schrift.kursiv(form.positionen[i].name);
+        if (form.wiederholt && i + 1 == form.positionen.size()) teil += "...";
+        s += " " + (i < form.mindestens ? teil : "[" + teil + "]");
+    }
+    return s;
+}
+
+namespace {
+std::string schlicht(std::string_view t) { return std::string(t); }
+}  // namespace
+
+const Schrift SchlichteSchrift{schlicht, schlicht};
+
+}  // namespace tarvik::cli
