@@ -132,6 +132,18 @@ void txtKompzahl_Change(MixtureState& s, Maske& m, int value) {
     s.MolmassenNeu = true;
 }
 
+void Feld_Change(MixtureState& s, Maske& m, Feld feld, int16_t i, const std::string& text) {
+    switch (feld) {
+        case Feld::Formel: txtFormel_Change(s, m, i, text); break;
+        case Feld::Molmasse: txtMolmasse_Change(s, m, i, text); break;
+        case Feld::Dichte: txtDichte_Change(s, i, text); break;
+        case Feld::Vorgabe: txtVorgabe_Change(s, m, i); break;
+        case Feld::Volumen: txtVolumen_Change(s, m, text); break;
+        case Feld::Result:
+        case Feld::Result2: break;
+    }
+}
+
 void ladeMaske(MixtureState& s, Maske& m) {
     s.MolmassenNeu = true;
     m.KopfNeu = true;

@@ -61,6 +61,9 @@ void txtVolumen_Change(MixtureState& s, Maske& m, const std::string& text);
 void txtVorgabe_Change(const MixtureState& s, Maske& m, int16_t i);
 // The new count of the spin box, kept within 2..6. The caller runs the layout pass after it.
 void txtKompzahl_Change(MixtureState& s, Maske& m, int value);
+// The change handler of a text field, whichever it is: what a window runs once a field's text
+// has changed, by typing or by setText.
+void Feld_Change(MixtureState& s, Maske& m, Feld feld, int16_t i, const std::string& text);
 
 // The last given field that takes input: n - 1 where field n shows the remainder, else n.
 int16_t letztesVorgabeFeld(const MixtureState& s);

@@ -44,15 +44,7 @@ void TextMaske::setText(Feld feld, int16_t i, const std::string& text) {
     std::string& t = feldText(feld, i);
     if (t == text) return;
     t = text;
-    switch (feld) {
-        case Feld::Formel: txtFormel_Change(s_, *this, i, text); break;
-        case Feld::Molmasse: txtMolmasse_Change(s_, *this, i, text); break;
-        case Feld::Dichte: txtDichte_Change(s_, i, text); break;
-        case Feld::Vorgabe: txtVorgabe_Change(s_, *this, i); break;
-        case Feld::Volumen: txtVolumen_Change(s_, *this, text); break;
-        case Feld::Result:
-        case Feld::Result2: break;
-    }
+    Feld_Change(s_, *this, feld, i, text);
 }
 
 void TextMaske::setMolmasseFehler(int16_t i, bool fehler) {

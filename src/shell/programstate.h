@@ -42,4 +42,10 @@ inline constexpr const char* LetztesProtokollName = "TARVIKLASTPROTOKOLL.TXT";
 // into the user's data folder.
 void MDIForm_LoadState(ProgramState& state, platform::Platform& platform);
 
+// Whether the user's locale writes three quarters as "0,75" (the clipboard export's decimal comma).
+bool erkenneDezimalKomma(platform::Platform& platform);
+// The part of start-up that needs neither folders nor the locale (for front ends without
+// folders, as the web page): defaults, the protocol file name, the protocol header of `heute`.
+void Startwerte(ProgramState& state, const platform::Datum& heute);
+
 }  // namespace tarvik::shell

@@ -353,15 +353,30 @@ std::optional<Sitzung> ladeSitzung(const std::string& fil, std::string& fehler) 
     return sitzung;
 }
 
-std::optional<int16_t> LoadProject(ProgramState& state, platform::Platform& platform, const std::string& fil) {
-    std::string error;
-    const std::optional<Sitzung> sitzung = ladeSitzung(fil, error);
+namespace {
+
+std::optional<int16_t> uebernimmOderMelde(const std::optional<Sitzung>& sitzung, const std::string& error,
+                                          ProgramState& state, platform::Platform& platform) {
     if (!sitzung) {
         platform.messageBox({platform::Icon::None, std::string(LadenFehlerTitel), error});
         return std::nullopt;
     }
     uebernimmSitzung(*sitzung, state);
     return sitzung->KonzModus;
+}
+
+}  // namespace
+
+std::optional<int16_t> LoadProject(ProgramState& state, platform::Platform& platform, const std::string& fil) {
+    std::string error;
+    const std::optional<Sitzung> sitzung = ladeSitzung(fil, error);
+    return uebernimmOderMelde(sitzung, error, state, platform);
+}
+
+std::optional<int16_t> LoadProjectBytes(ProgramState& state, platform::Platform& platform, std::string_view bytes) {
+    LeseFehler lesefehler;
+    const std::optional<Sitzung> sitzung = leseSitzung(bytes, lesefehler);
+    return uebernimmOderMelde(sitzung, lesefehler.beschreibung, state, platform);
 }
 
 std::optional<std::string> SelectForSaveProject(ProgramState& state, platform::Platform& platform) {

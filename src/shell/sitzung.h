@@ -77,6 +77,8 @@ bool SchreibLetztesProtokoll(const ProgramState& state, platform::Platform& plat
 // loaded mode (0..5) so the caller can reopen the mixture window. A failure shows the load error
 // message and changes nothing.
 std::optional<int16_t> LoadProject(ProgramState& state, platform::Platform& platform, const std::string& fil);
+// The same for a session file's bytes that came from elsewhere (the web page's file picker).
+std::optional<int16_t> LoadProjectBytes(ProgramState& state, platform::Platform& platform, std::string_view bytes);
 
 // The session dialogs: on a confirmed choice ProjektDatei and ProjektPfad are updated and the
 // chosen path returned (with ".TVK" appended to a name without extension); nothing on cancel.

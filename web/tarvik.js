@@ -1,0 +1,687 @@
+// Tarvik im Browser: the windows of the desktop program as sections of one page. Every rule,
+// text and number comes from the logic (tarvik-logik.js, the same C++ compiled to WebAssembly);
+// this file only builds the controls, passes each event on and shows what comes back.
+// Outside text (formulas, session files, the clipboard) only ever goes into value or
+// textContent, never into HTML.
+'use strict';
+
+(() => {
+  // The mixture window's text fields in the order the logic numbers them.
+  const FELDER = ['txtFormel', 'txtMolmasse', 'txtDichte', 'txtVorgabe', 'txtResult', 'txtResult2', 'txtVolumen'];
+  const FORMEL = 0, MOLMASSE = 1, DICHTE = 2, VORGABE = 3, RESULT = 4, RESULT2 = 5, VOLUMEN = 6;
+  const KOMPONENTEN = 6;
+  // Message box icons: none, information, warning, stop (drawn by the style sheet, so that
+  // they need no emoji font).
+  const SYMBOLE = ['', 'information', 'warnung', 'stopp'];
+  const ZEICHEN = ['', 'i', '!', '×'];
+
+  const $ = (auswahl, wurzel = document) => wurzel.querySelector(auswahl);
+  const main = $('#fenster');
+  let tarvik = null;
+  let mischInfo = { n: 2, letztesVorgabeFeld: 1 };
+
+  // ---- Message boxes: one at a time, in the order the logic shows them.
+  const meldungen = [];
+  const nachMeldungen = [];
+  let meldungOffen = false;
+  let fokusVorMeldung = null;
+
+  function meldung(icon, titel, text) {
+    meldungen.push({ icon, titel, text: text.replace(/\r\n/g, '\n') });
+    if (!meldungOffen) naechsteMeldung();
+  }
+
+  function naechsteMeldung() {
+    const m = meldungen.shift();
+    const dialog = $('#meldung');
+    if (!m) {
+      meldungOffen = false;
+      if (fokusVorMeldung && fokusVorMeldung.isConnected) fokusVorMeldung.focus();
+      fokusVorMeldung = null;
+      nachMeldungen.splice(0).forEach((f) => f());
+      return;
+    }
+    if (!meldungOffen) fokusVorMeldung = document.activeElement;
+    meldungOffen = true;
+    $('#meldungTitel').textContent = m.titel;
+    $('#meldungText').textContent = m.text;
+    const symbol = $('#meldungSymbol');
+    symbol.className = SYMBOLE[m.icon] || '';
+    symbol.textContent = ZEICHEN[m.icon] || '';
+    dialog.showModal();
+    $('#meldungOK').focus();
+  }
+
+  function wennMeldungenGelesen(f) {
+    if (meldungOffen) nachMeldungen.push(f);
+    else f();
+  }
+
+  // ---- Clipboard: written at once inside the click, so the confirmation the logic shows next
+  // is true; the asynchronous clipboard interface only where the synchronous copy is refused.
+  function zwischenablage(text) {
+    let geschrieben = false;
+    const kopieren = (e) => {
+      e.clipboardData.setData('text/plain', text);
+      e.preventDefault();
+      geschrieben = true;
+    };
+    document.addEventListener('copy', kopieren);
+    try {
+      document.execCommand('copy');
+    } finally {
+      document.removeEventListener('copy', kopieren);
+    }
+    if (!geschrieben && navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
+  }
+
+  // What the page offers the logic: message boxes, clipboard, date, the locale's number text,
+  // and the mixture window's fields.
+  const seite = {
+    meldung,
+    zwischenablage,
+    heute() {
+      const d = new Date();
+      return { tag: d.getDate(), monat: d.getMonth() + 1, jahr: d.getFullYear() };
+    },
+    zahlText(x) {
+      return new Intl.NumberFormat(navigator.languages && navigator.languages.length ? navigator.languages : undefined).format(x);
+    },
+    feldText(feld, i) { return mischFeld(feld, i).value; },
+    setzeFeld(feld, i, text) { mischFeld(feld, i).value = text; },
+    molmasseFehler(i, fehler) { mischFeld(MOLMASSE, i).classList.toggle('fehler', fehler); },
+    option(index) {
+      for (const k of [0, 1]) {
+        const o = $('#optProzent_' + k);
+        o.checked = k === index;
+        $('label[for="optProzent_' + k + '"]').classList.toggle('gewaehlt', k === index);
+      }
+    },
+    beschriftung(texte) {
+      for (const name of ['lblText4', 'lblText5', 'lblText6']) if (texte[name] !== undefined) $('#' + name).textContent = texte[name];
+    },
+    kompzahl(n) {
+      const f = $('#txtKompzahl');
+      if (f.value !== String(n)) f.value = String(n);
+    },
+    baueMaske(info) { baueMaske(info); },
+    mischungLaden(texte) { mischungLaden(texte); },
+  };
+
+  // ---- Windows: each at most once; showing an open one brings it to the front (the top).
+  function vorlage(id) {
+    return document.importNode($('#' + id).content, true).firstElementChild;
+  }
+
+  function zeigeFenster(fenster) {
+    main.prepend(fenster);
+    $('#start').hidden = true;
+    fenster.scrollIntoView({ block: 'nearest' });
+  }
+
+  function schliesseFenster(fenster) {
+    if (fenster.id === 'frmMolAndMasse') tarvik.mischungGeschlossen();
+    fenster.remove();
+    const naechstes = $('.fenster', main);
+    $('#start').hidden = !!naechstes;
+    const ziel = naechstes ? naechstes.querySelector('input:not([readonly]):not([disabled]), textarea, button') : $('#mnuUnit');
+    if (ziel) ziel.focus();
+  }
+
+  // Whole text selected when a field gets the focus, as in the windows.
+  function markiereBeiFokus(feld) {
+    feld.addEventListener('focus', () => feld.select());
+    feld.addEventListener('mouseup', (e) => {
+      if (feld.dataset.frisch) e.preventDefault();
+      delete feld.dataset.frisch;
+    });
+    feld.addEventListener('mousedown', () => {
+      if (document.activeElement !== feld) feld.dataset.frisch = '1';
+    });
+  }
+
+  // The numeric key filter of the windows: each typed key passes the logic's filter (a comma
+  // becomes a point, letters other than E are dropped). Pasting passes unfiltered, as there.
+  function zahlenfeld(feld) {
+    feld.addEventListener('beforeinput', (e) => {
+      if (e.inputType !== 'insertText' || !e.data) return;
+      const erlaubt = tarvik.getippt(e.data);
+      if (erlaubt === e.data) return;
+      e.preventDefault();
+      if (!erlaubt) return;
+      feld.setRangeText(erlaubt, feld.selectionStart, feld.selectionEnd, 'end');
+      feld.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+  }
+
+  function beiEnter(feld, f) {
+    feld.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter' || e.isComposing) return;
+      e.preventDefault();
+      f();
+    });
+  }
+
+  // The last session is kept in the browser at every change; the page has no end at which
+  // the program would write it.
+  let speicherFehlerGemeldet = false;
+  function letzteSitzungBehalten() {
+    try {
+      const bytes = tarvik.letzteSitzung();
+      let text = '';
+      for (const b of bytes) text += String.fromCharCode(b);
+      localStorage.setItem(tarvik.letzteSitzungName(), text);
+    } catch (e) {
+      if (!speicherFehlerGemeldet) tarvik.letzteSitzungNichtGespeichert();
+      speicherFehlerGemeldet = true;
+    }
+  }
+
+  function herunterladen(datei) {
+    const url = URL.createObjectURL(new Blob([datei.bytes], { type: 'application/octet-stream' }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = datei.name;
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  // ---- Einheitenumrechnung
+  const einheit = { q: 1, s: 1, n: 0 };
+
+  function zeigeFrmunits() {
+    let f = $('#Frmunits');
+    if (!f) {
+      f = vorlage('tplFrmunits');
+      const texte = tarvik.einheitenTexte();
+      for (const el of f.querySelectorAll('[data-text]')) el.textContent = texte[el.dataset.text];
+      const liste = $('#cmbEinheiten', f);
+      tarvik.groessen().forEach((name, k) => liste.add(new Option(name, String(k + 1))));
+      liste.addEventListener('change', () => {
+        zeigeGroesse(tarvik.waehleGroesse(Number(liste.value)));
+        letzteSitzungBehalten();
+      });
+      const eingabe = $('#txtQuantInput', f);
+      markiereBeiFokus(eingabe);
+      zahlenfeld(eingabe);
+      beiEnter(eingabe, umrechnen);
+      $('#cmdUmrechnen', f).addEventListener('click', umrechnen);
+      f.addEventListener('keydown', (e) => {
+        if (!e.altKey || e.ctrlKey || e.shiftKey || e.metaKey) return;
+        if (e.key !== 'ArrowUp' && e.key !== 'ArrowDown') return;
+        e.preventDefault();
+        if (tarvik.istVergleichstabelle(einheit.q)) return;
+        const s = e.key === 'ArrowUp' ? Math.max(1, einheit.s - 1) : Math.min(einheit.n, einheit.s + 1);
+        waehleEinheit(s);
+      });
+      zeigeFenster(f);
+      // The window shows the selected quantity; a damaged session's number falls back to 1.
+      const q = tarvik.waehleGroesse(tarvik.aktGroesse());
+      liste.value = String(q);
+      zeigeGroesse(q);
+    } else {
+      zeigeFenster(f);
+      if (!tarvik.istVergleichstabelle(einheit.q)) $('#txtQuantInput').focus();
+    }
+  }
+
+  function zeigeGroesse(q) {
+    einheit.q = q;
+    const f = $('#Frmunits');
+    const zeilen = $('#einheiten', f);
+    const eingabe = $('#eingabe', f);
+    f.append(eingabe);
+    zeilen.replaceChildren();
+    const vergleich = tarvik.istVergleichstabelle(q);
+    $('#lblR', f).hidden = !vergleich;
+    eingabe.hidden = vergleich;
+    $('#Label2', f).hidden = vergleich;
+    $('#cmdUmrechnen', f).disabled = vergleich;
+    if (vergleich) {
+      $('#lblR', f).textContent = tarvik.gaskonstanten();
+      $('.schliessen', f).focus();
+      return;
+    }
+    const einheiten = tarvik.einheiten(q);
+    einheit.n = einheiten.length;
+    einheiten.forEach((e, k) => {
+      const u = k + 1;
+      const zeile = vorlage('tplEinheit');
+      const wahl = $('input[type=radio]', zeile);
+      const name = $('.name', zeile);
+      const ergebnis = $('.ergebnis', zeile);
+      const lbl = $('.lblQuant', zeile);
+      const kurz = e.name.replace(/\s+/g, ' ').trim();
+      wahl.id = 'optQuant_' + u;
+      wahl.value = String(u);
+      wahl.setAttribute('aria-label', 'Vorgabe in ' + kurz);
+      name.htmlFor = wahl.id;
+      name.textContent = e.name;
+      if (e.tooltip) name.title = e.tooltip;
+      ergebnis.id = 'txtWert_' + u;
+      lbl.id = 'lblQuant_' + u;
+      lbl.textContent = e.name;
+      ergebnis.setAttribute('aria-labelledby', lbl.id);
+      wahl.addEventListener('change', () => waehleEinheit(u));
+      zeilen.append(zeile);
+    });
+    waehleEinheit(1);
+  }
+
+  // The source unit: the input field moves into its row, every result shows " 0" again.
+  function waehleEinheit(s) {
+    einheit.s = s;
+    const f = $('#Frmunits');
+    const null0 = tarvik.einheitenTexte().null;
+    f.querySelectorAll('.einheit').forEach((zeile, k) => {
+      const quelle = k + 1 === s;
+      zeile.classList.toggle('quelle', quelle);
+      $('input[type=radio]', zeile).checked = quelle;
+      $('.ergebnis', zeile).value = null0;
+      if (quelle) $('.platz', zeile).append($('#eingabe', f));
+    });
+    const eingabe = $('#txtQuantInput', f);
+    eingabe.setAttribute('aria-description', 'in ' + $('#lblQuant_' + s).textContent.replace(/\s+/g, ' ').trim());
+    eingabe.focus();
+    eingabe.select();
+  }
+
+  function umrechnen() {
+    const eingabe = $('#txtQuantInput');
+    const texte = tarvik.umrechnen(einheit.q, einheit.s, eingabe.value);
+    texte.forEach((text, k) => {
+      if (text !== '') $('#txtWert_' + (k + 1)).value = text;
+    });
+    eingabe.focus();
+    eingabe.select();
+  }
+
+  // ---- Molmasse-Rechner and the atom table
+  function zeigeMolmasse() {
+    let f = $('#frmCalcMolmasse');
+    if (!f) {
+      f = vorlage('tplFrmCalcMolmasse');
+      const formel = $('#txtInputFormel', f);
+      formel.value = tarvik.molFormel();
+      markiereBeiFokus(formel);
+      formel.addEventListener('input', () => {
+        tarvik.setMolFormel(formel.value);
+        letzteSitzungBehalten();
+      });
+      beiEnter(formel, () => {
+        $('#cmdCalcMolmasse').focus();
+        berechneMolmasse();
+      });
+      $('#cmdCalcMolmasse', f).addEventListener('click', berechneMolmasse);
+      $('#cmdAtomtabelle', f).addEventListener('click', zeigeAtomtabelle);
+      $('#cmdListe', f).addEventListener('click', () => {
+        // A read-only text, not a text field: a field takes far longer to fill with many lines.
+        $('#txtListe').textContent = tarvik.molmassenListe($('#txtFormelliste').value);
+      });
+      zeigeFenster(f);
+    } else {
+      zeigeFenster(f);
+    }
+    $('#txtInputFormel').focus();
+  }
+
+  function berechneMolmasse() {
+    const eingabe = $('#txtInputFormel');
+    const formel = eingabe.value;
+    const r = tarvik.molmasseBerechnen();
+    const feld = $('#txtMolmasse');
+    feld.value = r.text;
+    feld.classList.toggle('fehler', r.fehler);
+
+    // The extended reading of the same text, with the reason of a refusal and its place.
+    const e = tarvik.erweitert(formel);
+    const erweitert = $('#txtMolmasseErweitert');
+    erweitert.value = e.text;
+    erweitert.classList.toggle('fehler', e.fehler);
+    const z = tarvik.zusammensetzung(formel);
+    const zeilen = z.zeilen ? z.zeilen.replace(/\n$/, '').split('\n').map((l) => l.split('\t')) : [];
+    $('#lblLesefehler').textContent = e.meldung || z.meldung || '';
+    $('#lblHill').textContent = zeilen.length ? 'Hill-Formel: ' + zeilen[0][2] : '';
+    const tabelle = $('#tblZusammensetzung');
+    const koerper = $('tbody', tabelle);
+    koerper.replaceChildren();
+    for (const zelle of zeilen.slice(1)) {
+      const tr = document.createElement('tr');
+      zelle.forEach((text, k) => {
+        const td = document.createElement(k === 0 ? 'th' : 'td');
+        if (k === 0) td.scope = 'row';
+        td.textContent = text;
+        tr.append(td);
+      });
+      koerper.append(tr);
+    }
+    tabelle.hidden = zeilen.length === 0;
+    letzteSitzungBehalten();
+    eingabe.focus();
+    eingabe.select();
+  }
+
+  function zeigeAtomtabelle() {
+    let f = $('#frmAtomtabelle');
+    if (!f) {
+      f = vorlage('tplFrmAtomtabelle');
+      $('#Text1A', f).textContent = tarvik.atomtabelle();
+    }
+    zeigeFenster(f);
+    $('#Text1A').focus();
+  }
+
+  // ---- Mischungen
+  function mischFeld(feld, i) {
+    return $('#' + FELDER[feld] + (feld === VOLUMEN ? '' : '_' + i));
+  }
+
+  function eingabefeld(id, beschriftetVon, klasse) {
+    const f = document.createElement('input');
+    f.id = id;
+    f.autocomplete = 'off';
+    f.spellcheck = false;
+    f.maxLength = 32767;
+    f.setAttribute('aria-labelledby', beschriftetVon);
+    if (klasse) f.className = klasse;
+    return f;
+  }
+
+  // A freshly loaded mixture window with the mode's captions; the logic's load sequence
+  // (percent option, count, layout pass) follows at once.
+  function mischungLaden(texte) {
+    const f = vorlage('tplFrmMolAndMasse');
+    $('#frmMolAndMasseTitel', f).textContent = texte.titel;
+    $('#ueberschrift', f).textContent = texte.ueberschrift;
+    $('#Label2K', f).textContent = texte.label2;
+    for (let k = 1; k <= 6; ++k) $('#lblLineNo' + k, f).textContent = texte.schritte[k];
+    $('label[for="optProzent_0"]', f).textContent = texte.prozent;
+    $('label[for="optProzent_1"]', f).textContent = texte.anteile;
+    for (const name of ['lblText4', 'lblText5', 'lblText6']) if (texte[name] !== undefined) $('#' + name, f).textContent = texte[name];
+
+    const koerper = $('#komponenten', f);
+    for (let i = 1; i <= KOMPONENTEN; ++i) {
+      const tr = document.createElement('tr');
+      tr.id = 'zeile_' + i;
+      const th = document.createElement('th');
+      th.scope = 'row';
+      th.id = 'lblNr_' + i;
+      th.textContent = 'Stoff (' + i + ')';
+      tr.append(th);
+      for (const [feld, kopf, klasse] of [[FORMEL, 'Label13', 'formel'], [MOLMASSE, 'Label10', 'zahl'], [DICHTE, 'Label9', 'zahl']]) {
+        const td = document.createElement('td');
+        td.append(eingabefeld(FELDER[feld] + '_' + i, kopf + ' lblNr_' + i, klasse));
+        tr.append(td);
+      }
+      koerper.append(tr);
+      const vorgabe = document.createElement('div');
+      vorgabe.className = 'stoff';
+      vorgabe.id = 'stoff_' + i;
+      const label = document.createElement('label');
+      label.id = 'Label8_' + i;
+      label.htmlFor = 'txtVorgabe_' + i;
+      label.textContent = 'Stoff (' + i + ')';
+      const v = eingabefeld('txtVorgabe_' + i, 'lblText4 Label8_' + i, 'zahl');
+      v.value = ' 0';
+      vorgabe.append(label, v);
+      $('#reiheVorgabe', f).append(vorgabe);
+      for (const [feld, reihe, text] of [[RESULT, '#reiheResult', 'lblText5'], [RESULT2, '#reiheResult2', 'lblText6']]) {
+        const r = eingabefeld(FELDER[feld] + '_' + i, text + ' Label8_' + i, 'ergebnis');
+        r.readOnly = true;
+        r.value = ' 0';
+        $(reihe, f).append(r);
+      }
+    }
+
+    const alt = $('#frmMolAndMasse');
+    if (alt) alt.remove();
+    zeigeFenster(f);
+    verdrahteMischung(f);
+  }
+
+  function verdrahteMischung(f) {
+    const anzahl = $('#txtKompzahl', f);
+    anzahl.addEventListener('input', () => {
+      const n = Number.parseInt(anzahl.value, 10);
+      if (Number.isNaN(n)) return;
+      tarvik.kompzahl(n);
+      letzteSitzungBehalten();
+    });
+    for (const k of [0, 1]) {
+      $('#optProzent_' + k, f).addEventListener('change', () => {
+        tarvik.optProzent(k);
+        letzteSitzungBehalten();
+      });
+    }
+    for (const feld of f.querySelectorAll('input:not([type=radio]):not([type=number])')) {
+      const [name, nummer] = feld.id.split('_');
+      const art = FELDER.indexOf(name);
+      const i = Number(nummer || 0);
+      markiereBeiFokus(feld);
+      if (art !== FORMEL) zahlenfeld(feld);
+      feld.addEventListener('input', () => {
+        tarvik.feldGeaendert(art, i, feld.value);
+        letzteSitzungBehalten();
+      });
+      if (art === FORMEL || art === MOLMASSE || art === DICHTE) {
+        // Enter goes down the column, from the last row back to the first.
+        beiEnter(feld, () => mischFeld(art, i < mischInfo.n ? i + 1 : 1).focus());
+      } else if (art === VORGABE) {
+        beiEnter(feld, () => {
+          if (i < mischInfo.letztesVorgabeFeld) mischFeld(VORGABE, i + 1).focus();
+          else berechnen();
+        });
+      } else if (art === VOLUMEN) {
+        beiEnter(feld, () => {});
+      }
+    }
+    markiereBeiFokus(anzahl);
+    $('#cmdCalcMM', f).addEventListener('click', () => {
+      tarvik.cmdCalcMM();
+      letzteSitzungBehalten();
+    });
+    $('#cmdCalc', f).addEventListener('click', berechnen);
+    $('#cmdDruckblatt', f).addEventListener('click', zeigeDruckblatt);
+  }
+
+  function berechnen() {
+    if (tarvik.cmdCalc()) protokollZeigen();
+    letzteSitzungBehalten();
+  }
+
+  // The layout pass: rows 1..n, densities and the sample volume only for recipes, the second
+  // result row where the mode has one, the remainder field read-only.
+  function baueMaske(info) {
+    mischInfo = info;
+    for (let i = 1; i <= KOMPONENTEN; ++i) {
+      const da = i <= info.n;
+      $('#zeile_' + i).hidden = !da;
+      $('#stoff_' + i).hidden = !da;
+      mischFeld(RESULT, i).hidden = !da;
+      mischFeld(RESULT2, i).hidden = !da || !info.zweiteErgebnisse;
+      mischFeld(DICHTE, i).disabled = !info.dichten;
+      const vorgabe = mischFeld(VORGABE, i);
+      const rest = info.rest && i === info.n;
+      vorgabe.readOnly = rest;
+      vorgabe.classList.toggle('ergebnis', rest);
+      if (rest) vorgabe.setAttribute('aria-description', 'wird als Rest berechnet');
+      else vorgabe.removeAttribute('aria-description');
+      $('#Label8_' + i).classList.toggle('rest', rest);
+    }
+    $('#kopfDichte').classList.toggle('aus', !info.dichten);
+    $('#zeileText6').hidden = !info.zweiteErgebnisse;
+    $('#reiheResult2').hidden = !info.zweiteErgebnisse;
+    $('#zeileVolumen').hidden = !info.volumen;
+  }
+
+  // ---- Ergebnis-Tabelle (the protocol sheet)
+  function zeigeDruckblatt() {
+    let f = $('#frmDruckblatt');
+    if (!f) {
+      f = vorlage('tplFrmDruckblatt');
+      const text = $('#Text1', f);
+      text.value = tarvik.protText();
+      text.addEventListener('input', () => tarvik.setProtText(text.value));
+      $('#cmdPrint', f).addEventListener('click', () => {
+        $('#druck').textContent = tarvik.drucken();
+        wennMeldungenGelesen(() => window.print());
+      });
+      $('#cmdFile', f).addEventListener('click', () => herunterladen(tarvik.protokollDatei()));
+      $('#cmdCtrlC', f).addEventListener('click', () => {
+        const t = $('#Text1');
+        tarvik.zwischenablage(t.value.substring(t.selectionStart, t.selectionEnd));
+        t.focus();
+      });
+    }
+    zeigeFenster(f);
+    $('#Text1').focus();
+  }
+
+  // A calculation appended to the protocol: an open sheet shows it.
+  function protokollZeigen() {
+    const t = $('#Text1');
+    if (t) t.value = tarvik.protText();
+  }
+
+  // ---- Sessions: the browser's storage, downloads, the file picker and dropped files.
+  async function ladeDatei(datei) {
+    let bytes;
+    try {
+      bytes = new Uint8Array(await datei.slice(0, tarvik.maxSitzungsGroesse() + 1).arrayBuffer());
+    } catch (e) {
+      tarvik.dateiNichtLesbar(datei.name);
+      return;
+    }
+    nachSitzung(tarvik.sitzungLaden(bytes, datei.name));
+  }
+
+  function nachSitzung(geladen) {
+    if (!geladen) return;
+    letzteSitzungBehalten();
+    const anzahl = $('#txtKompzahl');
+    if (anzahl) anzahl.focus();
+  }
+
+  function verdrahteSitzungen() {
+    $('#Toolbar1_3').addEventListener('click', () => {
+      const text = localStorage.getItem(tarvik.letzteSitzungName());
+      if (text === null) {
+        tarvik.keineLetzteSitzung();
+        return;
+      }
+      const bytes = Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff);
+      nachSitzung(tarvik.sitzungLaden(bytes, ''));
+    });
+    const auswahl = $('#sitzungsdatei');
+    $('#Toolbar1_5').addEventListener('click', () => auswahl.click());
+    auswahl.addEventListener('change', () => {
+      const datei = auswahl.files[0];
+      auswahl.value = '';
+      if (datei) ladeDatei(datei);
+    });
+    $('#Toolbar1_6').addEventListener('click', () => {
+      herunterladen(tarvik.sitzungSpeichern());
+      letzteSitzungBehalten();
+    });
+    // A session file dropped anywhere on the page loads as if picked; other drops do nothing.
+    const sitzungIn = (e) => [...(e.dataTransfer ? e.dataTransfer.items : [])].some((i) => i.kind === 'file');
+    document.addEventListener('dragover', (e) => {
+      if (!sitzungIn(e)) return;
+      e.preventDefault();
+      e.dataTransfer.dropEffect = 'copy';
+    });
+    document.addEventListener('drop', (e) => {
+      if (!sitzungIn(e)) return;
+      e.preventDefault();
+      const dateien = [...e.dataTransfer.files];
+      const datei = dateien.find((d) => /\.tvk$/i.test(d.name));
+      if (dateien.length === 1 && datei) ladeDatei(datei);
+    });
+  }
+
+  // ---- Menu
+  function verdrahteMenue() {
+    const knopf = $('#mnuKonzentration');
+    const liste = $('#mnuKonz');
+    const oeffnen = (auf) => {
+      liste.hidden = !auf;
+      knopf.setAttribute('aria-expanded', String(auf));
+      if (auf) $('button', liste).focus();
+    };
+    tarvik.menue().forEach((caption, k) => {
+      const li = document.createElement('li');
+      if (caption === '-') {
+        li.setAttribute('role', 'separator');
+        li.append(document.createElement('hr'));
+      } else {
+        const b = document.createElement('button');
+        b.type = 'button';
+        b.id = 'mnuKonz_' + (k + 1);
+        b.textContent = caption;
+        b.addEventListener('click', () => {
+          oeffnen(false);
+          tarvik.mnuKonz(k + 1);
+          letzteSitzungBehalten();
+          $('#txtKompzahl').focus();
+        });
+        li.append(b);
+      }
+      liste.append(li);
+    });
+    knopf.addEventListener('click', () => oeffnen(liste.hidden));
+    liste.addEventListener('keydown', (e) => {
+      const knoepfe = [...liste.querySelectorAll('button')];
+      const k = knoepfe.indexOf(document.activeElement);
+      if (e.key === 'Escape') {
+        e.stopPropagation();
+        oeffnen(false);
+        knopf.focus();
+      } else if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+        e.preventDefault();
+        knoepfe[(k + (e.key === 'ArrowDown' ? 1 : knoepfe.length - 1)) % knoepfe.length].focus();
+      }
+    });
+    document.addEventListener('click', (e) => {
+      if (!liste.hidden && !e.target.closest('.untermenue')) oeffnen(false);
+    });
+    $('#mnuUnit').addEventListener('click', zeigeFrmunits);
+    $('#mnuMolCalc').addEventListener('click', zeigeMolmasse);
+  }
+
+  function verdrahteFenster() {
+    // "Schließen <Esc>": the button, or Esc anywhere in the window.
+    main.addEventListener('click', (e) => {
+      const knopf = e.target.closest('button.schliessen');
+      if (knopf) schliesseFenster(knopf.closest('.fenster'));
+    });
+    main.addEventListener('keydown', (e) => {
+      if (e.key !== 'Escape' || e.altKey || e.ctrlKey || e.shiftKey || meldungOffen) return;
+      const fenster = e.target.closest('.fenster');
+      if (!fenster) return;
+      e.preventDefault();
+      schliesseFenster(fenster);
+    });
+    $('#meldung').addEventListener('close', naechsteMeldung);
+  }
+
+  function start(modul) {
+    tarvik = new modul.Tarvik(seite);
+    const hinweis = document.createElement('p');
+    hinweis.id = 'start';
+    hinweis.className = 'hinweis';
+    hinweis.textContent = 'Einheitenumrechnung, Mischungen und Molmasse-Rechner öffnen oben die Fenster; die Sitzung bleibt in diesem Browser erhalten.';
+    $('#laden').replaceWith(hinweis);
+    verdrahteMenue();
+    verdrahteSitzungen();
+    verdrahteFenster();
+    document.body.dataset.bereit = '1';
+    document.dispatchEvent(new Event('tarvik-bereit'));
+  }
+
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  TarvikLogik().then(start, () => {
+    $('#laden').textContent = 'Die Rechenlogik ließ sich nicht laden: dieser Browser kann kein WebAssembly ausführen.';
+  });
+})();
