@@ -57,8 +57,7 @@ bool appendErweitert(std::string& out, core::FormelLeser& leser, std::string_vie
 }  // namespace
 
 void meldeLesefehler(const core::FormelFehler& fehler, std::string_view formel, std::int64_t zeile) {
-    const std::string zitat = kurzZitat(formel.substr(std::min(fehler.position, formel.size()), fehler.laenge), 16);
-    const std::string text = core::lesefehlerText(fehler, formel, zitat);
+    const std::string text = core::lesefehlerMeldung(fehler, formel);
     std::string zeilenText = "tarvik-rechner: ";
     if (zeile) zeilenText += "Zeile " + std::to_string(zeile) + (text.rfind("Zeichen", 0) == 0 ? ", " : ": ");
     meldung(zeilenText + text + "\n");

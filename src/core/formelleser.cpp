@@ -3,11 +3,13 @@
 // and adds the exact masses. Open groups live on a fixed stack of MaxKlammerTiefe.
 #include "core/formelleser.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/atome.h"
 #include "core/utf8.h"
 #include "core/zahltext.h"
+#include "core/zitat.h"
 
 namespace tarvik::core {
 
@@ -257,6 +259,11 @@ bool FormelLeser::summiere() {
 
 std::size_t zeichenNummer(std::string_view formel, std::size_t position) {
     return 1 + zeichenZahl(formel.substr(0, position < formel.size() ? position : formel.size()));
+}
+
+std::string lesefehlerMeldung(const FormelFehler& f, std::string_view formel) {
+    const std::string_view stueck = formel.substr(std::min(f.position, formel.size()), f.laenge);
+    return lesefehlerText(f, formel, kurzZitat(stueck, FehlerZitatLaenge));
 }
 
 std::string lesefehlerText(const FormelFehler& f, std::string_view formel, std::string_view zitat) {

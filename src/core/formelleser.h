@@ -114,6 +114,10 @@ std::size_t zeichenNummer(std::string_view formel, std::size_t position);
 // of the formula the error is about (formel.substr(position, laenge)), already shortened and
 // escaped by the caller; it is put in quotation marks.
 std::string lesefehlerText(const FormelFehler& fehler, std::string_view formel, std::string_view zitat);
+// The same with the piece quoted as every front end quotes it: at most FehlerZitatLaenge bytes,
+// escaped by the one quoting rule.
+inline constexpr std::size_t FehlerZitatLaenge = 16;
+std::string lesefehlerMeldung(const FormelFehler& fehler, std::string_view formel);
 
 // True when `formel` holds a bracket, a point or a hydrate sign ("·", "•", "*"): characters
 // the windows' reading refuses or drops, where the extended reading may mean something else.

@@ -32,8 +32,6 @@ namespace {
 
 using emscripten::val;
 
-// The longest quote of a formula in the reason for its refusal, as the command line quotes it.
-constexpr std::size_t FormelZitat = 16;
 // Name of a session saved before any was opened; the browser asks where it goes.
 constexpr const char* SitzungsName = "Sitzung.TVK";
 
@@ -252,8 +250,7 @@ private:
 
     void setzeLesefehler(val& r, const std::string& formel) const {
         const core::FormelFehler& f = leser_.fehler();
-        const std::string_view stueck = std::string_view(formel).substr(std::min(f.position, formel.size()), f.laenge);
-        r.set("meldung", core::lesefehlerText(f, formel, core::kurzZitat(stueck, FormelZitat)));
+        r.set("meldung", core::lesefehlerMeldung(f, formel));
         r.set("zeichen", static_cast<int>(core::zeichenNummer(formel, f.position)));
         r.set("zeichenLaenge", static_cast<int>(core::zeichenNummer(formel, f.position + f.laenge) -
                                                 core::zeichenNummer(formel, f.position)));
