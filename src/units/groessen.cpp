@@ -39,7 +39,9 @@ namespace {
     X(BtuMean, 1055.87, "mean BTU, J", Nist811)                                                            \
     X(PS, 75.0 * Gn, "metric horsepower = 75 kp m/s, W (exact)", Nist811)                                  \
     X(HgKonv, 13595.1, "conventional density of mercury (mmHg, inHg), kg/m^3", Nist811)                    \
-    X(BesselA, 6377397.155, "equatorial radius of the Bessel ellipsoid (1841), m", Brauch)
+    X(BesselA, 6377397.155, "equatorial radius of the Bessel ellipsoid (1841), m", Brauch)                 \
+    X(Hk, 0.903, "Hefner candle, cd", Brauch)                                                              \
+    X(Ik, 1.019, "international candle, cd", Brauch)
 
 #define TARVIK_DEFINIERE(name, ausdruck, bedeutung, quelle) constexpr double name = ausdruck;
 TARVIK_KONSTANTEN(TARVIK_DEFINIERE)
@@ -179,8 +181,8 @@ constexpr std::array<Quantity, QuantityCount + 1> Table{{
      {{E("cd (Candela)", 1.0, SI, ""),
        E("lm/sr (Lumen/Steradiant)", 1.0, SI, ""),
        E("NK (Neue Kerze)", 1.0, Brauch, "new candle = candela (1948)"),
-       E("HK (Hefnerkerze)", 1.0 / 0.903, Brauch, Hefner),
-       E("IK (Internationale Kerze)", 1.0 / 1.019, Brauch, IntKerze)}}},
+       E("HK (Hefnerkerze)", 1.0 / Hk, Brauch, Hefner),
+       E("IK (Internationale Kerze)", 1.0 / Ik, Brauch, IntKerze)}}},
     {" Fläche",
      {{E("m^2", 1.0, SI, ""),
        E("mm^2", 1000000.0, SI, ""),
@@ -489,22 +491,22 @@ constexpr std::array<Quantity, QuantityCount + 1> Table{{
     {" Lichtstrom",
      {{E("lm (Lumen)", 1.0, SI, ""),
        E("cd sr", 1.0, SI, ""),
-       E("Lumen(intern.)", 1.0 / 1.019, Brauch, IntKerze),
-       E("Hefner-Lumen", 1.0 / 0.903, Brauch, Hefner)}}},
+       E("Lumen(intern.)", 1.0 / Ik, Brauch, IntKerze),
+       E("Hefner-Lumen", 1.0 / Hk, Brauch, Hefner)}}},
     {" Beleuchtungsstärke",
      {{E("lx (Lux) = cd sr/m^2", 1.0, SI, ""),
        E("lm/m^2", 1.0, SI, ""),
        E("lm/cm^2 = ph (phot)", 0.0001, Nist811, ""),
        E("lm/ft^2 = fc (footcandela)", Ft * Ft, Nist811, "footcandle = lm/ft^2"),
        E("nx (Nox)", 1000.0, Brauch, "nox = 1E-3 lx"),
-       E("Lux(int.) = Lumen(int.)/m^2", 1.0 / 1.019, Brauch, IntKerze),
-       E("Hlx (Hefner-Lux)", 1.0 / 0.903, Brauch, Hefner)}}},
+       E("Lux(int.) = Lumen(int.)/m^2", 1.0 / Ik, Brauch, IntKerze),
+       E("Hlx (Hefner-Lux)", 1.0 / Hk, Brauch, Hefner)}}},
     {" Leuchtdichte (Leuchtintensität)",
      {{E("cd/m^2", 1.0, SI, ""),
        E("cd/cm^2 = sb (Stilb)", 0.0001, Nist811, ""),
        E("nt (Nit)", 1.0, Brauch, "nit = cd/m^2"),
        E("asb (Apostilb)", Pi, Brauch, "apostilb = 1/π cd/m^2"),
-       E("HK/cm^2", 1.0 / 9030.0, Brauch, Hefner),
+       E("HK/cm^2", 1.0 / (1E+4 * Hk), Brauch, Hefner),
        E("la = sb/Pi (Lambert, US)", 1E-4 * Pi, Nist811, "lambert = 1E+4/π cd/m^2"),
        E("ft la (Footlambert, UK)", Pi * Ft * Ft, Nist811, "footlambert = 1/π cd/ft^2"),
        E("cd/ft^2", Ft * Ft, Nist811, ""),
