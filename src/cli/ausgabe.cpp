@@ -13,8 +13,7 @@ namespace tarvik::cli {
 namespace {
 
 [[noreturn]] void abbruch(const char* was, int err) {
-    std::string text = "tarvik-rechner: ";
-    text += was;
+    std::string text = was;
     text += " fehlgeschlagen: ";
     text += err == ENOSPC ? "kein Platz mehr auf dem Datenträger"
           : err == EPIPE  ? "der Empfänger hat die Verbindung geschlossen"
@@ -22,8 +21,8 @@ namespace {
           : err == EIO    ? "Ein-/Ausgabefehler"
           : err == EISDIR ? "der Kanal ist ein Ordner"
                           : "Fehlernummer " + std::to_string(err);
-    text += ".\n";
-    meldung(text);
+    text += '.';
+    melde(text);
     std::_Exit(StatusEinAusgabe);
 }
 
@@ -39,6 +38,15 @@ void meldung(std::string_view text) {
     const std::string sicher = core::sichereMeldung(text);
     std::fwrite(sicher.data(), 1, sicher.size(), stderr);
 }
+
+void melde(std::string_view text) {
+    std::string zeile = "tarvik-rechner: ";
+    zeile += text;
+    zeile += '\n';
+    meldung(zeile);
+}
+
+std::string zeilenVorsatz(std::int64_t zeile) { return zeile ? "Zeile " + std::to_string(zeile) + ": " : std::string(); }
 
 int beende(int status) {
     errno = 0;

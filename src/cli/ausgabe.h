@@ -23,6 +23,11 @@ void schreibe(std::string_view text);
 // core::sichereMeldung: whatever a caller forgot to quote, no control character but the line
 // end and no malformed UTF-8 reaches the terminal raw.
 void meldung(std::string_view text);
+// The program's message `text` as one line (or several) on standard error: the prefix
+// "tarvik-rechner: " before it and a line end after it.
+void melde(std::string_view text);
+// "Zeile N: " before a message about line N of standard input; "" for 0 (an argument).
+std::string zeilenVorsatz(std::int64_t zeile);
 // Flushes and closes standard output and returns `status`; ends with 3 (and the message) when
 // either fails. Nothing may be written to standard output afterwards.
 int beende(int status);

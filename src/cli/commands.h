@@ -38,5 +38,7 @@ void printWithLf(const std::string& text);
 // The value of a number argument or line, or nothing after "tarvik-rechner: <wer>: "..." ist
 // keine Zahl ..." on standard error (`wer` names the argument or the line).
 std::optional<double> zahlOderMeldung(std::string_view text, std::string_view wer);
+// That message alone, for a text already found to be no number.
+void keineZahl(std::string_view text, std::string_view wer);
 
 }  // namespace tarvik::cli

@@ -36,8 +36,7 @@ int jedeFormelzeile(F&& f, std::string_view trenner = {}) {
             out += core::UnzulaessigeEingabe;
             out += '\n';
             allAccepted = false;
-            meldung("tarvik-rechner: Zeile " + std::to_string(nummer) + ": länger als " +
-                    std::to_string(MaxFormelZeile) + " Zeichen, nicht gelesen.\n");
+            melde(zeilenVorsatz(nummer) + "länger als " + std::to_string(MaxFormelZeile) + " Zeichen, nicht gelesen.");
         } else {
             allAccepted &= f(out, zeile, nummer);
         }

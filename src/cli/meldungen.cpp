@@ -28,14 +28,19 @@ void liste(std::string& out, const std::vector<units::EinheitNr>& einheiten, std
 }  // namespace
 
 int falscherAufruf(const std::string& message, const Befehl* befehl) {
-    meldung("tarvik-rechner: " + message + "\n\n" + (befehl ? befehlsHilfe(*befehl) : verwendung()));
+    melde(message);
+    meldung("\n" + (befehl ? befehlsHilfe(*befehl) : verwendung()));
     return 2;
+}
+
+void keineZahl(std::string_view text, std::string_view wer) {
+    melde(std::string(wer) + ": \"" + kurzZitat(text) +
+          "\" ist keine Zahl (eine Zahl wie 1,5 oder -2.5e3, ohne Tausendertrennung).");
 }
 
 std::optional<double> zahlOderMeldung(std::string_view text, std::string_view wer) {
     if (const std::optional<double> x = core::strictNumberValue(text)) return x;
-    meldung("tarvik-rechner: " + std::string(wer) + ": \"" + kurzZitat(text) +
-            "\" ist keine Zahl (eine Zahl wie 1,5 oder -2.5e3, ohne Tausendertrennung).\n");
+    keineZahl(text, wer);
     return std::nullopt;
 }
 

@@ -26,7 +26,7 @@ bool istFeldzahl(const std::string& text, const std::string& wer) {
 
 int ausgeben(mixture::MixtureState& state, const mixture::MischungsEingabe& e) {
     const mixture::MischungsErgebnis r = mixture::mischungRechnen(state, e);
-    for (const platform::Message& m : r.Meldungen) meldung("tarvik-rechner: " + core::mitLf(m.text) + "\n");
+    for (const platform::Message& m : r.Meldungen) melde(core::mitLf(m.text));
     std::string out = r.Ausgabe;
     // The protocol's last line is its open line start; a script reads whole lines.
     if (!out.empty() && out.back() != '\n') out += '\n';
@@ -78,12 +78,12 @@ int mischungAusSitzung(const Aufruf& aufruf) {
     std::string fehler;
     const auto sitzung = shell::ladeSitzung(datei, fehler);
     if (!sitzung) {
-        meldung("tarvik-rechner: " + std::string(shell::LadenFehlerTitel) + ": " + fehler + "\n");
+        melde(std::string(shell::LadenFehlerTitel) + ": " + fehler);
         return 1;
     }
     // The call was right; the file holds no calculation to run.
     if (!mixture::istModus(sitzung->KonzModus)) {
-        meldung("tarvik-rechner: die Sitzung hat keinen Mischungsmodus (1 bis 5) gewählt.\n");
+        melde("die Sitzung hat keinen Mischungsmodus (1 bis 5) gewählt.");
         return 1;
     }
     const std::size_t n = static_cast<std::size_t>(sitzung->Kompzahl);

@@ -27,10 +27,8 @@ constexpr std::size_t ZitatLaenge = 40;
 // A formula with brackets, points or hydrate signs also gets a hint on standard error
 // (`zeile` 0 for an argument); the result stays the window's.
 void meldeHinweis(std::string_view formel, std::int64_t zeile) {
-    meldung("tarvik-rechner: " + (zeile ? "Zeile " + std::to_string(zeile) + ": " : std::string()) +
-            fensterHinweis(core::fensterAbweichung(formel), kurzZitat(formel, ZitatLaenge),
-                           kurzZitat(core::normalformel(formel), ZitatLaenge)) +
-            "\n");
+    melde(zeilenVorsatz(zeile) + fensterHinweis(core::fensterAbweichung(formel), kurzZitat(formel, ZitatLaenge),
+                                                kurzZitat(core::normalformel(formel), ZitatLaenge)));
 }
 
 bool appendResult(std::string& out, std::string_view formel, std::int64_t zeile) {
@@ -58,9 +56,10 @@ bool appendErweitert(std::string& out, core::FormelLeser& leser, std::string_vie
 
 void meldeLesefehler(const core::FormelFehler& fehler, std::string_view formel, std::int64_t zeile) {
     const std::string text = core::lesefehlerMeldung(fehler, formel);
-    std::string zeilenText = "tarvik-rechner: ";
-    if (zeile) zeilenText += "Zeile " + std::to_string(zeile) + (text.rfind("Zeichen", 0) == 0 ? ", " : ": ");
-    meldung(zeilenText + text + "\n");
+    // "Zeile 3, Zeichen 7: ..." where the reason names a place in the line.
+    std::string vorsatz = zeilenVorsatz(zeile);
+    if (!vorsatz.empty() && text.rfind("Zeichen", 0) == 0) vorsatz.replace(vorsatz.size() - 2, 1, ",");
+    melde(vorsatz + text);
 }
 
 // The window's reading.

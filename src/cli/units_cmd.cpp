@@ -107,8 +107,7 @@ bool trenne(const std::string& text, std::string& wert, std::string& einheit) {
 std::optional<units::EinheitenWahl> waehle(const std::string& von, const std::string* nach, int groesse) {
     units::EinheitenWahl w = units::waehleEinheiten(von, nach, groesse);
     if (w.fehler == units::NamensFehler::Keiner) return w;
-    meldung("tarvik-rechner: " +
-            wahlFehlerText(w, kurzZitat(von), nach ? kurzZitat(*nach) : std::string(), groesse) + "\n");
+    melde(wahlFehlerText(w, kurzZitat(von), nach ? kurzZitat(*nach) : std::string(), groesse));
     return std::nullopt;
 }
 
@@ -140,7 +139,7 @@ int einheitenSuche(const Aufruf& aufruf) {
     const std::string& wort = aufruf.werte("--suche")->front();
     const std::vector<units::EinheitNr> treffer = units::sucheEinheiten(wort);
     if (treffer.empty()) {
-        meldung("tarvik-rechner: keine Einheit hat einen Namen, der \"" + kurzZitat(wort) + "\" enthält.\n");
+        melde("keine Einheit hat einen Namen, der \"" + kurzZitat(wort) + "\" enthält.");
         return 1;
     }
     std::string out;
@@ -245,10 +244,9 @@ int umrechnenZeilen(const Aufruf& aufruf) {
             if (++abgelehnt <= MaxZeilenMeldungen) {
                 const std::string wer = "Zeile " + std::to_string(nummer);
                 if (zuLang)
-                    meldung("tarvik-rechner: " + wer + ": länger als " + std::to_string(MaxWertZeile) +
-                            " Zeichen, nicht gelesen.\n");
+                    melde(zeilenVorsatz(nummer) + "länger als " + std::to_string(MaxWertZeile) + " Zeichen, nicht gelesen.");
                 else
-                    zahlOderMeldung(zeile, wer);
+                    keineZahl(zeile, wer);
             }
         }
         out += '\n';
@@ -259,8 +257,8 @@ int umrechnenZeilen(const Aufruf& aufruf) {
     });
     schreibe(out);
     if (abgelehnt > MaxZeilenMeldungen)
-        meldung("tarvik-rechner: " + std::to_string(abgelehnt) + " Zeilen waren keine Zahl, " +
-                std::to_string(abgelehnt - MaxZeilenMeldungen) + " davon oben nicht genannt.\n");
+        melde(std::to_string(abgelehnt) + " Zeilen waren keine Zahl, " +
+              std::to_string(abgelehnt - MaxZeilenMeldungen) + " davon oben nicht genannt.");
     return abgelehnt == 0 && endlich ? 0 : 1;
 }
 

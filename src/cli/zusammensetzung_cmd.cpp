@@ -25,8 +25,7 @@ bool appendBlock(std::string& out, core::FormelLeser& leser, std::string_view fo
     if (!z) {
         out += core::UnzulaessigeEingabe;
         out += '\n';
-        meldung("tarvik-rechner: " + (zeile ? "Zeile " + std::to_string(zeile) + ": " : std::string()) +
-                std::string(molcalc::OhneAtome) + "\n");
+        melde(zeilenVorsatz(zeile) + std::string(molcalc::OhneAtome));
         return false;
     }
     molcalc::appendZusammensetzungText(out, formel, *z);
