@@ -52,14 +52,11 @@ std::string_view ohnePolster(std::string_view s) {
 // symbols), whole symbols of one or two letters through an array, and the few three-letter
 // placeholders by a short scan.
 struct Symbolverzeichnis {
-    std::array<int16_t, 128 * 128> fenster{};  // [first character][second character or blank]
+    std::array<int16_t, FensterSchluessel> fenster{};  // by fensterSchluessel
     std::array<int16_t, 26 * 27> kurz{};       // [capital][0 = none, 1..26 = small letter]
     std::array<int16_t, AtomeAnzahl> lang{};
     std::size_t langAnzahl = 0;
 
-    static std::size_t fensterSchluessel(std::string_view s) {
-        return static_cast<unsigned char>(s[0]) * 128u + static_cast<unsigned char>(s.size() > 1 ? s[1] : ' ');
-    }
     static std::size_t schluessel(std::string_view s) {
         return static_cast<std::size_t>(s[0] - 'A') * 27 + (s.size() == 2 ? static_cast<std::size_t>(s[1] - 'a' + 1) : 0);
     }
@@ -102,7 +99,7 @@ int FuSucheAtom(std::string_view symbol) {
     if (symbol.empty() || symbol.size() > 2) return KeinAtom;
     if (static_cast<unsigned char>(symbol[0]) >= 128 || (symbol.size() == 2 && static_cast<unsigned char>(symbol[1]) >= 128))
         return KeinAtom;
-    return verzeichnis().fenster[Symbolverzeichnis::fensterSchluessel(symbol)];
+    return verzeichnis().fenster[fensterSchluessel(symbol)];
 }
 
 int16_t elementIndex(std::string_view symbol) {

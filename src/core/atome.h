@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -25,6 +26,14 @@ extern const std::array<Atom, AtomeAnzahl> Atome;
 const Atom& atom(int i);
 
 inline constexpr int16_t KeinAtom = AtomeUntergrenze - 1;
+
+// The window's look-up key of a symbol's first two characters (ASCII; a blank where there is
+// no second one), for tables indexed by it: FensterSchluessel entries.
+inline constexpr std::size_t FensterSchluessel = 128 * 128;
+inline std::size_t fensterSchluessel(unsigned char c0, unsigned char c1) { return c0 * 128u + c1; }
+inline std::size_t fensterSchluessel(std::string_view s) {
+    return fensterSchluessel(static_cast<unsigned char>(s[0]), static_cast<unsigned char>(s.size() > 1 ? s[1] : ' '));
+}
 
 // The symbols IUPAC gave in 2016 to the elements the table names by placeholders. Both
 // formula readings take them for those entries; the atom table keeps the placeholders.

@@ -192,8 +192,8 @@ std::string writeFileAtomically(const std::string& path, std::string_view bytes)
     if (!schreibeAlles(fd, bytes)) return aufgeben(errno);
     if (gibtEs) {
         // Best effort: root keeps the user's file the user's; a refusal leaves it root's.
-        if (::geteuid() == 0 && (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid()) &&
-            ::fchown(fd, alt.st_uid, alt.st_gid) != 0) {
+        if (::geteuid() == 0 && (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid())) {
+            [[maybe_unused]] const int geaendert = ::fchown(fd, alt.st_uid, alt.st_gid);
         }
         if (::fchmod(fd, alt.st_mode & 0777) != 0) return aufgeben(errno);
     }

@@ -19,8 +19,8 @@ std::string fromWindows1252(std::string_view bytes);
 // synced to the disk, given the old file's permission bits, then renamed over the target.
 // So two copies writing at once each leave a whole file, and the last rename wins.
 // Returns "" on success, otherwise a German description of the failure (naming the path as
-// pfadZitat quotes it); the previous file
-// stays untouched when anything fails. A target that is a folder, FIFO or device is refused.
+// pfadZitat quotes it); the previous file stays untouched when anything fails. A target that
+// is a folder, FIFO or device is refused.
 std::string writeFileAtomically(const std::string& path, std::string_view bytes);
 
 // Whether a new file can be made in `folder` (a path without its final separator): creates and

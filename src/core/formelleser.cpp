@@ -15,6 +15,8 @@ namespace tarvik::core {
 
 namespace {
 
+constexpr std::uint64_t Eins = EinsInTausendstel;
+
 bool isCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 bool isSmall(unsigned char c) { return c >= 'a' && c <= 'z'; }
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -68,7 +70,6 @@ bool FormelLeser::lies(std::string_view formel) {
 
     // The part: its factor (in thousandths) multiplies every atom count at the top level while
     // it lasts; the atoms of the formula are counted in thousandths too.
-    constexpr std::uint64_t Eins = 1000;
     std::uint64_t gesamt = 0;
     std::uint64_t teilFaktor = Eins;
     bool teilHatFaktor = false;
@@ -226,7 +227,7 @@ bool FormelLeser::summiere() {
     // above MaxTausendstel, which only a group whose atoms all have count 0 can reach.
     std::array<std::uint64_t, MaxKlammerTiefe + 2> faktor;  // not cleared: only faktor[0..tiefe] is read
     std::size_t tiefe = 0;
-    faktor[0] = 1000;
+    faktor[0] = Eins;
     Ganz128 summe = 0;
     vorkommen_.reserve(schritte_.size());
     for (const Schritt& s : schritte_) {

@@ -37,7 +37,9 @@ inline constexpr std::uint64_t MaxAtome = 1'000'000'000'000'000;        // atoms
 inline constexpr std::uint64_t MaxAnzahl = MaxAtome;
 // Decimal places of a hydrate factor; counts are kept in thousandths of atoms.
 inline constexpr int MaxNachkomma = 3;
-inline constexpr std::uint64_t MaxTausendstel = MaxAtome * 1000;
+// One atom, or a factor of one, in the thousandths every count is kept in.
+inline constexpr std::uint64_t EinsInTausendstel = 1000;
+inline constexpr std::uint64_t MaxTausendstel = MaxAtome * EinsInTausendstel;
 
 enum class Lesefehler : std::uint8_t {
     Keiner,

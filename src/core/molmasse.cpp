@@ -30,7 +30,7 @@ bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 struct Massen {
     static constexpr float Keine = -1.0f;  // no symbol has this key; every mass is 0 or more
     std::array<float, AtomeAnzahl> vonIndex{};
-    std::array<float, 128 * 128> masse{};
+    std::array<float, FensterSchluessel> masse{};  // by fensterSchluessel
 
     // Out of line, so that massen(), asked once a formula, stays a check of its guard.
     [[gnu::noinline]] Massen() {
@@ -42,9 +42,7 @@ struct Massen {
             const std::string_view schluessel = symbol.substr(0, 2);
             const int i = FuSucheAtom(schluessel);
             if (i == KeinAtom) return;
-            const std::size_t k = static_cast<unsigned char>(schluessel[0]) * 128u +
-                                  static_cast<unsigned char>(schluessel.size() > 1 ? schluessel[1] : ' ');
-            masse[k] = vonIndex[static_cast<std::size_t>(i - AtomeUntergrenze)];
+            masse[fensterSchluessel(schluessel)] = vonIndex[static_cast<std::size_t>(i - AtomeUntergrenze)];
         };
         for (int i = AtomeUntergrenze; i <= AtomeObergrenze; ++i) dazu(atom(i).Symbol);
         for (const NeuesSymbol& n : Symbole2016) dazu(n.symbol);
@@ -88,7 +86,7 @@ bool schlicht(const Massen& m, std::string_view formel, float& ergebnis) {
             if (++stellen > 9) return false;
             anzahl = anzahl * 10 + (*p - '0');
         }
-        const float masse = m.masse[c0 * 128u + c1];
+        const float masse = m.masse[fensterSchluessel(c0, c1)];
         if (masse < 0.0f) return false;
         summe = plus(summe, masse, stellen ? static_cast<float>(anzahl) : 1.0f);
         leer = false;
@@ -168,8 +166,8 @@ float allgemein(const Massen& massen, std::string_view formel, int16_t& Fehler) 
         const float anzahl = d == 0 ? 1.0f : countValue(zeichen + s + 1 + t, d);
         if (platzhalter != KeinAtom) {
             sum = plus(sum, massen.vonAtom(platzhalter), anzahl);
-        } else if (c0 < 128 && c1 < 128 && massen.masse[c0 * 128u + c1] != Massen::Keine) {
-            sum = plus(sum, massen.masse[c0 * 128u + c1], anzahl);
+        } else if (c0 < 128 && c1 < 128 && massen.masse[fensterSchluessel(c0, c1)] != Massen::Keine) {
+            sum = plus(sum, massen.masse[fensterSchluessel(c0, c1)], anzahl);
         } else {
             Fehler = -1;
         }

@@ -56,7 +56,7 @@ std::optional<Zusammensetzung> zusammensetzung(const core::FormelLeser& leser) {
         b.beitrag = core::masseInFestkomma(b.atom, b.tausendstel);
         z.molmasse.wert += b.beitrag.wert;
         z.hill += core::elementSymbol(b.atom);
-        if (b.tausendstel != 1000) core::appendTausendstel(z.hill, b.tausendstel);
+        if (b.tausendstel != core::EinsInTausendstel) core::appendTausendstel(z.hill, b.tausendstel);
     }
     return z;
 }

@@ -113,9 +113,9 @@ private:
     std::size_t col_ = 0;
 };
 
-// C0 controls, DEL and the C1 controls (U+0080..U+009F, which the five unassigned
-// Windows-1252 codes become).
-// Windows-1252 codes, which the file's text comes from, always make well-formed UTF-8.
+// Whether a text read from the file holds a C0 control, DEL or a C1 control (U+0080..U+009F,
+// which the five unassigned Windows-1252 codes become). Text converted from Windows-1252 is
+// always well-formed UTF-8; a malformed byte is passed over.
 bool hatSteuerzeichen(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         char32_t c = 0;
