@@ -5,7 +5,7 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { chromium, server, wurzel } from '../tests/web/hilfe.mjs';
+import { chromium, chromiumStart, server, wurzel } from '../tests/web/hilfe.mjs';
 
 const site = join(wurzel, 'build', 'web', 'site');
 const LAEUFE = 11;
@@ -19,11 +19,7 @@ for (const name of readdirSync(site).sort()) {
 }
 console.log(`page size, gzip -9: ${(gesamt / 1024).toFixed(1)} KB (goal: at most 400 KB)`);
 
-const browser = await chromium.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'],
-});
+const browser = await chromium.launch(chromiumStart);
 
 // From navigation to the molar mass of C2H5OH in the calculator's result field, in the page's
 // own clock (milliseconds since its navigation started); a fresh context each run, no cache.

@@ -11,6 +11,7 @@
 #include "core/formelleser.h"
 #include "core/molmasse.h"
 #include "core/zahltext.h"
+#include "core/zeilen.h"
 #include "core/zitat.h"
 #include "mixture/berechnung.h"
 #include "mixture/modi.h"
@@ -109,20 +110,14 @@ public:
         r.set("fehler", e.fehler);
         return r;
     }
-    // The window's reading for one formula a line (LF, CR LF or CR): one result line each.
+    // The window's reading for one formula a line, split as tarvik-rechner molmasse splits
+    // standard input: one result line each.
     std::string molmassenListe(const std::string& formeln) {
         std::string out;
-        std::string formel;
-        std::size_t start = 0;
-        while (start <= formeln.size()) {
-            std::size_t ende = formeln.find_first_of("\r\n", start);
-            if (ende == std::string::npos) ende = formeln.size();
-            formel.assign(formeln, start, ende - start);
-            molcalc::appendErgebnisText(out, molcalc::molmasseBerechnen(formel));
+        core::fuerJedeZeile(formeln, [&](std::string_view formel) {
+            molcalc::appendErgebnisText(out, molcalc::molmasseLesen(formel));
             out += '\n';
-            if (ende + 1 < formeln.size() && formeln[ende] == '\r' && formeln[ende + 1] == '\n') ++ende;
-            start = ende + 1;
-        }
+        });
         return out;
     }
     // The extended reading: the molar mass, or the refusal with its reason and where it is.

@@ -39,15 +39,22 @@ export async function server(ordner, ersatz = {}) {
   return { url: `http://127.0.0.1:${s.address().port}/`, schliessen: () => new Promise((ok) => s.close(ok)) };
 }
 
-// Headless Chromium as root needs --no-sandbox; the other switches keep it off the network.
+// Debian's Chromium, headless: as root it needs --no-sandbox; the other switches keep it off the
+// network.
+export const chromiumStart = {
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'],
+};
+
+// A browser with a profile of its own, in German, that takes downloads.
 export async function browser() {
   const profil = mkdtempSync(join(tmpdir(), 'tarvik-chromium-'));
   const kontext = await chromium.launchPersistentContext(profil, {
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    ...chromiumStart,
     headless: true,
     acceptDownloads: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--lang=de-DE'],
+    args: [...chromiumStart.args, '--lang=de-DE'],
     locale: 'de-DE',
     viewport: { width: 1280, height: 900 },
   });
