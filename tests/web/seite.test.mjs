@@ -114,6 +114,13 @@ test('Molmasse-Rechner: jede Formel wie tarvik-rechner molmasse, --erweitert und
   await w.getByLabel(/^Formeln, eine je Zeile/).fill(liste);
   await w.getByRole('button', { name: 'Liste berechnen' }).click();
   assert.equal(await w.getByLabel('M /(kg/kmol) je Zeile').textContent(), rechne(['molmasse'], liste).aus);
+  // Line ends of any system, a last one, an empty line and an empty list: split as molmasse
+  // splits standard input, so no result stands where the command line prints none.
+  for (const text of ['H2O\r\nNaCl\rBR\n', '\n', 'H2O\n\nNaCl', '']) {
+    await w.getByLabel(/^Formeln, eine je Zeile/).fill(text);
+    await w.getByRole('button', { name: 'Liste berechnen' }).click();
+    assert.equal(await w.getByLabel('M /(kg/kmol) je Zeile').textContent(), rechne(['molmasse'], text).aus, JSON.stringify(text));
+  }
 
   await w.getByRole('button', { name: 'Zeige Atomtabelle' }).click();
   const tabelle = fenster(page, 'Molmassen der Atome in kg/kmol (IUPAC 2007)').locator('pre');
