@@ -104,14 +104,20 @@ bool FormelLeser::lies(std::string_view formel) {
         if (teilHatFaktor && teilFaktor != Eins) schritte_.push_back({Schritt::Zu, 0, 0});
     };
 
+    constexpr std::size_t KeinBindestrich = std::string_view::npos;
+    std::size_t bindestrich = KeinBindestrich;  // the hyphen since the last token, if any
     const unsigned char* p = anfang;
     while (p < ende) {
         const unsigned char c = *p;
         const std::size_t pos = static_cast<std::size_t>(p - anfang);
         if (c == ' ' || c == '-') {
+            if (c == '-') bindestrich = pos;
             ++p;
             continue;
         }
+        // A hyphen binds parts; before a part's factor it would read as a minus sign.
+        const std::size_t vorBindestrich = bindestrich;
+        bindestrich = KeinBindestrich;
         if (isCapital(c)) {
             if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
             const unsigned char* q = p + 1;
@@ -154,6 +160,8 @@ bool FormelLeser::lies(std::string_view formel) {
             if (nachkomma > MaxNachkomma) return lehneAb(Lesefehler::ZuVieleNachkommastellen, pos, laenge);
             if (wartet != Wartet::Nichts) {
                 if (!abschliessen(wert, pos, laenge)) return false;
+            } else if (faktorStelle && vorBindestrich != KeinBindestrich) {
+                return lehneAb(Lesefehler::NegativerFaktor, vorBindestrich, pos + laenge - vorBindestrich);
             } else if (faktorStelle) {
                 teilHatFaktor = true;
                 teilFaktor = wert * Eins + tausendstel;
@@ -291,6 +299,7 @@ std::string lesefehlerText(const FormelFehler& f, std::string_view formel, std::
     case Lesefehler::ZuVieleNachkommastellen:
         text = "Faktor " + z + " mit mehr als " + std::to_string(MaxNachkomma) + " Nachkommastellen";
         break;
+    case Lesefehler::NegativerFaktor: text = "negativer Faktor " + z; break;
     case Lesefehler::KlammerNichtGeschlossen: text = "Klammer " + z + " nicht geschlossen"; break;
     case Lesefehler::KlammerOhneOeffnung: text = "Klammer " + z + " ohne öffnende Klammer"; break;
     case Lesefehler::KlammerFalscheArt: text = "Klammer " + z + " passt nicht zu " + bezug(); break;

@@ -60,6 +60,7 @@ enum class Lesefehler : std::uint8_t {
     ZuLang,                   // the formula is longer than MaxFormelLaenge
     Leer,                     // nothing but blanks and hyphens
     ZuVieleNachkommastellen,  // piece: the decimal factor
+    NegativerFaktor,          // a hyphen right before a part's factor ("·-1H2O"); piece: "-" to the number
 };
 
 struct FormelFehler {
