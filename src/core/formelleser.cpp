@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/atome.h"
+#include "core/molmasse.h"
 #include "core/utf8.h"
 #include "core/zahltext.h"
 #include "core/zitat.h"
@@ -338,7 +339,23 @@ Fensterabweichung fensterAbweichung(std::string_view formel) {
         else if (const std::size_t t = separatorLength(p, p + (formel.size() - i)); t && a.hydratzeichen.empty())
             a.hydratzeichen = formel.substr(i, t);
     }
+    a.platzhalter = fensterPlatzhalter(formel);
     return a;
+}
+
+std::string_view fensterPlatzhalter(std::string_view formel) {
+    for (std::size_t i = formel.find("Uu"); i != std::string_view::npos; i = formel.find("Uu", i + 2)) {
+        std::size_t j = i + 2;
+        while (j < formel.size() && isSmall(static_cast<unsigned char>(formel[j]))) ++j;
+        const std::string_view symbol = formel.substr(i, j - i);
+        const Fensterlesung fenster = liesFensterformel(symbol);
+        FormelLeser leser;
+        if (!leser.lies(symbol) || fenster.fehler) return symbol;
+        std::string ganz;
+        appendFestkommaText(ganz, leser.molmasse());
+        if (ganz != blankSignedText(fenster.molmasse)) return symbol;
+    }
+    return {};
 }
 
 }  // namespace tarvik::core

@@ -90,6 +90,9 @@ def main():
              "Unzulässige Eingabe\n", 1),
             ("tarvik-rechner einheiten --su\tZol\t",
              "1\t11\tin (inch, Zoll)\tin; inch; Zoll\n", 0),
+            # The search ignores case, and so does the completion of its word.
+            ("tarvik-rechner einheiten --suche zo\t",
+             "1\t11\tin (inch, Zoll)\tin; inch; Zoll\n", 0),
             ("tarvik-rechner umrechnen \"1 in (in\t cm", " 2.54\n", 0),
             ("tarvik-rechner umrechnen '1 in (in\t cm", " 2.54\n", 0),
             ("tarvik-rechner umrechnen 1\\ in\\ \\(in\t cm", " 2.54\n", 0),
