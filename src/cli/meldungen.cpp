@@ -105,9 +105,12 @@ std::string fensterHinweis(const core::Fensterabweichung& a, std::string_view zi
     if (a.klammern) dazu("Klammern kennt es nicht");
     if (!a.hydratzeichen.empty()) dazu("\"" + std::string(a.hydratzeichen) + "\" kennt es nicht als Hydratzeichen");
     if (a.punkte) dazu("Punkte lässt es weg (gelesen als \"" + std::string(zitatGelesen) + "\")");
+    const bool zeichen = !was.empty();
+    if (!a.platzhalter.empty())
+        dazu("ein Symbol wie \"" + kurzZitat(a.platzhalter) + "\" liest es nur nach seinen ersten zwei Buchstaben");
     if (was.empty()) return {};
-    return "Hinweis: \"" + std::string(zitat) + "\" wird wie im Fenster gelesen: " + was +
-           ". Klammern und Hydrate liest \"molmasse --erweitert\".";
+    return "Hinweis: \"" + std::string(zitat) + "\" wird wie im Fenster gelesen: " + was + ". " +
+           (zeichen ? "Klammern und Hydrate" : "Ganze Elementsymbole") + " liest \"molmasse --erweitert\".";
 }
 
 }  // namespace tarvik::cli

@@ -7,7 +7,9 @@
 #include "cli/ausgabe.h"
 #include "cli/commands.h"
 #include "core/datei.h"
+#include "core/utf8.h"
 #include "core/zahltext.h"
+#include "mixture/maske.h"
 #include "mixture/mischungslauf.h"
 #include "mixture/mixturestate.h"
 #include "mixture/modi.h"
@@ -58,7 +60,13 @@ int mischung(const Aufruf& aufruf) {
                                       " Komponenten (--stoff) sind möglich.",
                                   aufruf.befehl);
         mixture::StoffEingabe s{werte[0], werte[1], werte[2], werte[3]};
-        const std::string nr = " (--stoff " + std::to_string(e.Stoffe.size() + 1) + ")";
+        const int komponente = static_cast<int>(e.Stoffe.size()) + 1;
+        const std::string nr = " (--stoff " + std::to_string(komponente) + ")";
+        // Refused before anything is printed, in the words of the session reader.
+        if (core::hatSteuerzeichen(s.Formel)) {
+            melde(core::steuerzeichenMeldung(s.Formel, mixture::formelFeldName(komponente)));
+            zahlen = false;
+        }
         if (s.Molmasse != mixture::MolmasseAusFormel) zahlen &= istFeldzahl(s.Molmasse, "MOLMASSE" + nr);
         zahlen &= istFeldzahl(s.Dichte, "DICHTE" + nr);
         zahlen &= istFeldzahl(s.Vorgabe, "VORGABE" + nr);

@@ -27,15 +27,17 @@ constexpr std::size_t ZitatLaenge = 40;
 // A formula with brackets, points or hydrate signs also gets a hint on standard error
 // (`zeile` 0 for an argument); the result stays the window's.
 void meldeHinweis(std::string_view formel, std::int64_t zeile) {
-    melde(zeilenVorsatz(zeile) + fensterHinweis(core::fensterAbweichung(formel), kurzZitat(formel, ZitatLaenge),
-                                                kurzZitat(core::normalformel(formel), ZitatLaenge)));
+    const std::string hinweis = fensterHinweis(core::fensterAbweichung(formel), kurzZitat(formel, ZitatLaenge),
+                                               kurzZitat(core::normalformel(formel), ZitatLaenge));
+    if (!hinweis.empty()) melde(zeilenVorsatz(zeile) + hinweis);
 }
 
 bool appendResult(std::string& out, std::string_view formel, std::int64_t zeile) {
     const molcalc::Molmassenergebnis e = molcalc::molmasseLesen(formel);
     molcalc::appendErgebnisText(out, e);
     out += '\n';
-    if (e.erweiterteZeichen) meldeHinweis(formel, zeile);
+    // Placeholder-like symbols ("Uus") pass the plain path unflagged, so they are looked for here.
+    if (e.erweiterteZeichen || formel.find("Uu") != std::string_view::npos) meldeHinweis(formel, zeile);
     return !e.fehler && std::isfinite(e.wert);
 }
 

@@ -4,9 +4,14 @@
 _tarvik_rechner() {
     local prog=${COMP_WORDS[0]} zeile
     [[ $prog == "~/"* ]] && prog=$HOME/${prog#"~/"}
-    # COMP_POINT counts bytes: cut the line in bytes, whatever the locale.
-    zeile=$(LC_ALL=C; printf '%s.' "${COMP_LINE:0:COMP_POINT}")
-    zeile=${zeile%.}
+    # Bash 5.2 counts COMP_POINT in characters of the locale, as ${var:0:n} cuts; older ones
+    # count bytes, so there the line is cut in bytes.
+    if (( BASH_VERSINFO[0] > 5 || (BASH_VERSINFO[0] == 5 && BASH_VERSINFO[1] >= 2) )); then
+        zeile=${COMP_LINE:0:COMP_POINT}
+    else
+        zeile=$(LC_ALL=C; printf '%s.' "${COMP_LINE:0:COMP_POINT}")
+        zeile=${zeile%.}
+    fi
     local -a antwort=()
     mapfile -t antwort < <("$prog" --bash-vervollstaendigung "$COMP_WORDBREAKS" "$zeile" 2>/dev/null)
     COMPREPLY=()

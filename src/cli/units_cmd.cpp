@@ -178,6 +178,10 @@ int umrechnen(const Aufruf& aufruf) {
     }
     const std::optional<double> x = zahlOderMeldung(args[2], "WERT");
     if (!x) return 1;
+    if (units::unterNullpunkt(q, s, *x)) {
+        melde(units::nullpunktMeldung(s, kurzZitat(args[2])));
+        return 1;
+    }
     // The window shows the comparison table for the gas constants instead of converting.
     if (q == units::GasConstantQuantity) {
         printWithLf(units::gasConstantText());
@@ -204,6 +208,10 @@ int umrechnenMitNamen(const Aufruf& aufruf) {
     if (!w) return 2;
     const std::optional<double> x = zahlOderMeldung(wert, "WERT");
     if (!x) return 1;
+    if (units::unterNullpunkt(w->von.q, w->von.u, *x)) {
+        melde(units::nullpunktMeldung(w->von.u, kurzZitat(wert)));
+        return 1;
+    }
     std::string out;
     bool endlich = true;
     if (ziel) {
@@ -232,10 +240,15 @@ int umrechnenZeilen(const Aufruf& aufruf) {
     std::string out;
     out.reserve(Block + 64);
     std::int64_t abgelehnt = 0;
+    std::int64_t unterNull = 0;  // temperatures below absolute zero, refused like a non-number
     bool endlich = true;
     ZeilenLeser(MaxWertZeile).fuerJedeZeile(stdin, [&](std::string_view zeile, std::int64_t nummer, bool zuLang) {
         const std::optional<double> x = zuLang ? std::nullopt : core::strictNumberValue(zeile);
-        if (x) {
+        if (x && units::unterNullpunkt(q, s, *x)) {
+            out += core::UnzulaessigeEingabe;
+            if (++unterNull <= MaxZeilenMeldungen)
+                melde(zeilenVorsatz(nummer) + units::nullpunktMeldung(s, kurzZitat(zeile)));
+        } else if (x) {
             const std::size_t anfang = out.size();
             units::appendFieldText(out, q, s, d, *x);
             if (core::zeigtKeineZahl(std::string_view(out).substr(anfang))) endlich = false;
@@ -259,7 +272,10 @@ int umrechnenZeilen(const Aufruf& aufruf) {
     if (abgelehnt > MaxZeilenMeldungen)
         melde(std::to_string(abgelehnt) + " Zeilen waren keine Zahl, " +
               std::to_string(abgelehnt - MaxZeilenMeldungen) + " davon oben nicht genannt.");
-    return abgelehnt == 0 && endlich ? 0 : 1;
+    if (unterNull > MaxZeilenMeldungen)
+        melde(std::to_string(unterNull) + " Werte lagen unter dem absoluten Nullpunkt, " +
+              std::to_string(unterNull - MaxZeilenMeldungen) + " davon oben nicht genannt.");
+    return abgelehnt == 0 && unterNull == 0 && endlich ? 0 : 1;
 }
 
 }  // namespace tarvik::cli

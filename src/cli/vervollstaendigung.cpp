@@ -186,6 +186,7 @@ std::vector<std::string> suchwoerter() {
 
 struct Kandidaten {
     bool dateien = false;
+    bool ohneFall = false;  // words to search for: matched whatever their case, as the search is
     std::vector<std::string> werte;
 };
 
@@ -222,7 +223,10 @@ void fuerArt(Kandidaten& k, Art art, const Aufruf& a, const std::string& aktuell
             for (const std::string& n : units::alleNamen(einheitenMaske(a, ""))) k.werte.push_back(wert + n);
             break;
         }
-        case Art::Wort: k.werte = suchwoerter(); break;
+        case Art::Wort:
+            k.werte = suchwoerter();
+            k.ohneFall = true;
+            break;
         case Art::Datei: k.dateien = true; break;
         case Art::Strich: k.werte.emplace_back("-"); break;
         case Art::Text: case Art::Zahl: break;
@@ -301,8 +305,10 @@ std::string vervollstaendige(std::string_view wortgrenzen, std::string_view zeil
     std::sort(k.werte.begin(), k.werte.end());
     k.werte.erase(std::unique(k.werte.begin(), k.werte.end()), k.werte.end());
     std::string out = "namen\n";
+    const std::string gesucht = k.ohneFall ? units::gefaltet(aktuell) : aktuell;
     for (const std::string& w : k.werte) {
-        if (w.size() <= davor || w.compare(0, aktuell.size(), aktuell) != 0) continue;
+        if (w.size() <= davor || (k.ohneFall ? units::gefaltet(w) : w).compare(0, gesucht.size(), gesucht) != 0)
+            continue;
         out += gequotet(std::string_view(w).substr(davor), z.offenesZitat);
         out += '\n';
     }

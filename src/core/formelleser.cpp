@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/atome.h"
+#include "core/molmasse.h"
 #include "core/utf8.h"
 #include "core/zahltext.h"
 #include "core/zitat.h"
@@ -104,14 +105,20 @@ bool FormelLeser::lies(std::string_view formel) {
         if (teilHatFaktor && teilFaktor != Eins) schritte_.push_back({Schritt::Zu, 0, 0});
     };
 
+    constexpr std::size_t KeinBindestrich = std::string_view::npos;
+    std::size_t bindestrich = KeinBindestrich;  // the hyphen since the last token, if any
     const unsigned char* p = anfang;
     while (p < ende) {
         const unsigned char c = *p;
         const std::size_t pos = static_cast<std::size_t>(p - anfang);
         if (c == ' ' || c == '-') {
+            if (c == '-') bindestrich = pos;
             ++p;
             continue;
         }
+        // A hyphen binds parts; before a part's factor it would read as a minus sign.
+        const std::size_t vorBindestrich = bindestrich;
+        bindestrich = KeinBindestrich;
         if (isCapital(c)) {
             if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
             const unsigned char* q = p + 1;
@@ -154,6 +161,8 @@ bool FormelLeser::lies(std::string_view formel) {
             if (nachkomma > MaxNachkomma) return lehneAb(Lesefehler::ZuVieleNachkommastellen, pos, laenge);
             if (wartet != Wartet::Nichts) {
                 if (!abschliessen(wert, pos, laenge)) return false;
+            } else if (faktorStelle && vorBindestrich != KeinBindestrich) {
+                return lehneAb(Lesefehler::NegativerFaktor, vorBindestrich, pos + laenge - vorBindestrich);
             } else if (faktorStelle) {
                 teilHatFaktor = true;
                 teilFaktor = wert * Eins + tausendstel;
@@ -291,6 +300,7 @@ std::string lesefehlerText(const FormelFehler& f, std::string_view formel, std::
     case Lesefehler::ZuVieleNachkommastellen:
         text = "Faktor " + z + " mit mehr als " + std::to_string(MaxNachkomma) + " Nachkommastellen";
         break;
+    case Lesefehler::NegativerFaktor: text = "negativer Faktor " + z; break;
     case Lesefehler::KlammerNichtGeschlossen: text = "Klammer " + z + " nicht geschlossen"; break;
     case Lesefehler::KlammerOhneOeffnung: text = "Klammer " + z + " ohne öffnende Klammer"; break;
     case Lesefehler::KlammerFalscheArt: text = "Klammer " + z + " passt nicht zu " + bezug(); break;
@@ -329,7 +339,23 @@ Fensterabweichung fensterAbweichung(std::string_view formel) {
         else if (const std::size_t t = separatorLength(p, p + (formel.size() - i)); t && a.hydratzeichen.empty())
             a.hydratzeichen = formel.substr(i, t);
     }
+    a.platzhalter = fensterPlatzhalter(formel);
     return a;
+}
+
+std::string_view fensterPlatzhalter(std::string_view formel) {
+    for (std::size_t i = formel.find("Uu"); i != std::string_view::npos; i = formel.find("Uu", i + 2)) {
+        std::size_t j = i + 2;
+        while (j < formel.size() && isSmall(static_cast<unsigned char>(formel[j]))) ++j;
+        const std::string_view symbol = formel.substr(i, j - i);
+        const Fensterlesung fenster = liesFensterformel(symbol);
+        FormelLeser leser;
+        if (!leser.lies(symbol) || fenster.fehler) return symbol;
+        std::string ganz;
+        appendFestkommaText(ganz, leser.molmasse());
+        if (ganz != blankSignedText(fenster.molmasse)) return symbol;
+    }
+    return {};
 }
 
 }  // namespace tarvik::core

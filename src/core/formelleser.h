@@ -60,6 +60,7 @@ enum class Lesefehler : std::uint8_t {
     ZuLang,                   // the formula is longer than MaxFormelLaenge
     Leer,                     // nothing but blanks and hyphens
     ZuVieleNachkommastellen,  // piece: the decimal factor
+    NegativerFaktor,          // a hyphen right before a part's factor ("·-1H2O"); piece: "-" to the number
 };
 
 struct FormelFehler {
@@ -131,7 +132,13 @@ struct Fensterabweichung {
     bool klammern = false;           // "(", ")", "[", "]", "{" or "}"
     std::string_view hydratzeichen;  // the first "·", "•" or "*" (a piece of `formel`)
     bool punkte = false;             // "."
+    std::string_view platzhalter;    // the first symbol "Uu..." the window reads otherwise (fensterPlatzhalter)
 };
 Fensterabweichung fensterAbweichung(std::string_view formel);
+
+// The first symbol of the form "Uu" and small letters ("Uus", "Uuu", "Uu") that the windows'
+// reading, keyed by its first two letters, gives another mass than the extended reading (or
+// reads where that refuses it); empty when there is none. Only texts holding "Uu" are read twice.
+std::string_view fensterPlatzhalter(std::string_view formel);
 
 }  // namespace tarvik::core

@@ -56,6 +56,16 @@ std::size_t zeichenZahl(std::string_view text) {
     return n;
 }
 
+bool hatSteuerzeichen(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t len = utf8Zeichen(text, i, c);
+        if (len == 0 || istSteuerzeichen(c)) return true;
+        i += len;
+    }
+    return false;
+}
+
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);

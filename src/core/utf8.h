@@ -30,6 +30,10 @@ std::size_t zeichenZahl(std::string_view text);
 // C0 controls, DEL and the C1 controls U+0080..U+009F.
 inline bool istSteuerzeichen(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
+// Whether a text holds a control character or bytes that are no well-formed UTF-8: what no
+// field of a window can hold, and what must never reach a protocol or a terminal raw.
+bool hatSteuerzeichen(std::string_view text);
+
 // Appends the code point `c` (at most U+10FFFF) in UTF-8.
 void appendUtf8(std::string& out, char32_t c);
 

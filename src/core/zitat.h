@@ -10,7 +10,7 @@
 namespace tarvik::core {
 
 // Up to `max` bytes of `text`, escaped; a "\" is escaped too, so an escape is never faked;
-// "..." where it was cut (a character is never cut in two).
+// "..." where it was cut (a character that does not fit whole is left out, never cut in two).
 std::string kurzZitat(std::string_view text, std::size_t max = 40);
 
 // The longest quote of a path in a message: whole for any real path, cut for a hostile one.
@@ -22,5 +22,9 @@ std::string pfadZitat(std::string_view path);
 // "\" stay, every other control character and every malformed byte is escaped, nothing is cut.
 // The last guard before a terminal.
 std::string sichereMeldung(std::string_view text);
+
+// The refusal of a text that holds a control character or bytes that are no well-formed UTF-8
+// (core::hatSteuerzeichen): "„quote“ enthält Steuerzeichen (erwartet: was)."
+std::string steuerzeichenMeldung(std::string_view text, std::string_view was);
 
 }  // namespace tarvik::core

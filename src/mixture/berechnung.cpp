@@ -157,6 +157,13 @@ std::optional<platform::Message> BerechneRezepturAusMolanteilen(const MixtureSta
     return rezeptur(s, n, w, wNeu, xNeu, wOut, xOut, mOut, vOut);
 }
 
+platform::Message negativMeldung(const std::string& feld, int komponente, float wert) {
+    std::string was = feld;
+    if (komponente > 0) was += " von " + stoffName(komponente);
+    return platform::verweigert("Negative Werte sind nicht möglich:\r\n" + was + " ist " +
+                                core::blankSignedText(wert) + ".");
+}
+
 platform::Message summeZuGrossMeldung(bool prozentModus) {
     return platform::verweigert(prozentModus ? "S U M M E   G R Ö S S E R   A L S   1 0 0 % !"
                                              : "S U M M E   G R Ö S S E R   A L S   1 !");

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "mixture/mixturestate.h"
 #include "platform/platform.h"
@@ -45,6 +46,9 @@ std::optional<platform::Message> BerechneRezepturAusMolanteilen(const MixtureSta
                                                                 Werte32& vOut);
 
 // The messages of the calculation.
+// A negative value, which no mixture can have: `feld` names the field ("die Molmasse"),
+// `komponente` the component 1..6 (0 for the sample volume), `wert` the value as shown.
+platform::Message negativMeldung(const std::string& feld, int komponente, float wert);
 platform::Message summeZuGrossMeldung(bool prozentModus);
 platform::Message molmassenFehlenMeldung();
 platform::Message dichtenWarnung();

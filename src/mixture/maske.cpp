@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "core/utf8.h"
 #include "core/zahltext.h"
+#include "core/zitat.h"
 #include "mixture/berechnung.h"
 #include "mixture/modi.h"
 #include "mixture/protokollzeilen.h"
@@ -17,12 +19,30 @@ std::string zahl(float v) { return core::blankSignedText(v); }
 
 bool gueltig(int16_t i) { return i >= 1 && i <= MaxKomponenten; }
 
+// No amount, fraction, molar mass, density or volume of a mixture is negative: the first
+// such value among the given fields 1..bis (as typed), the molar masses and, for recipes, the
+// densities and the sample volume refuses the calculation before anything is shown.
+std::optional<platform::Message> negativerWert(const MixtureState& s, int16_t n, const Werte64& gegeben,
+                                               int16_t bis) {
+    for (int16_t i = 1; i <= bis; ++i)
+        if (gegeben[i] < 0.0) return negativMeldung("die Vorgabe", i, core::toSingle(gegeben[i]));
+    for (int16_t i = 1; i <= n; ++i)
+        if (s.Molmasse[i] < 0.0f) return negativMeldung("die Molmasse", i, s.Molmasse[i]);
+    if (!istRezeptur(s.KonzModus)) return std::nullopt;
+    for (int16_t i = 1; i <= n; ++i)
+        if (s.Dichte[i] < 0.0f)  // shown in kg/m^3, as typed
+            return negativMeldung("die Dichte", i, core::toSingle(static_cast<double>(s.Dichte[i]) * 1000.0));
+    if (s.Probevolumen < 0.0) return negativMeldung("das Probevolumen", 0, core::toSingle(s.Probevolumen));
+    return std::nullopt;
+}
+
 // Reading steps of the modes with a remainder: given fields 1..n-1 as percentages, the sum
 // check (in 64 or 32 bits, as the mode says), the remainder shown in field n, the molar masses.
 std::optional<platform::Message> liesAnteile(MixtureState& s, Maske& m, int16_t n, Werte64& anteil) {
+    for (int16_t i = 1; i < n; ++i) anteil[i] = core::leadingNumberValue(m.text(Feld::Vorgabe, i));
+    if (auto fehler = negativerWert(s, n, anteil, static_cast<int16_t>(n - 1))) return fehler;
     double sum = 0.0;
     for (int16_t i = 1; i < n; ++i) {
-        anteil[i] = core::leadingNumberValue(m.text(Feld::Vorgabe, i));
         if (!s.ProzentModus) anteil[i] = anteil[i] * 100.0;
         sum += anteil[i];
     }
@@ -42,6 +62,10 @@ float inAnzeige(const MixtureState& s, float prozent) {
 // Runs the current mode; nullopt when it completed.
 std::optional<platform::Message> rechne(MixtureState& s, Maske& m) {
     const int16_t n = kompzahlImBereich(s.Kompzahl);
+    // A control character or a stray byte would reach the protocol, its file and a terminal raw.
+    for (int16_t i = 1; i <= n; ++i)
+        if (core::hatSteuerzeichen(s.Formel[i]))
+            return platform::verweigert(core::steuerzeichenMeldung(s.Formel[i], formelFeldName(i)));
     Werte64 anteil{};
     const Rechnung rechnung = modus(s.KonzModus).rechnung;
     switch (rechnung) {
@@ -61,8 +85,9 @@ std::optional<platform::Message> rechne(MixtureState& s, Maske& m) {
             return std::nullopt;
         }
         case Rechnung::AnteileAusEinwaage: {
-            if (!FuIsMolmassenKomplett(s)) return molmassenFehlenMeldung();
             for (int16_t i = 1; i <= n; ++i) anteil[i] = core::leadingNumberValue(m.text(Feld::Vorgabe, i));
+            if (auto fehler = negativerWert(s, n, anteil, n)) return fehler;
+            if (!FuIsMolmassenKomplett(s)) return molmassenFehlenMeldung();
             if (auto fehler = BerechneAnteileAusEinwaage(s, anteil, s.Massenanteil, s.Molanteil)) return fehler;
             for (int16_t i = 1; i <= n; ++i) {
                 s.Vorgabe[i] = anteil[i];
@@ -167,6 +192,8 @@ bool nimmtEingabe(const MixtureState& s, Feld feld, int16_t i) {
     }
     return false;
 }
+
+std::string formelFeldName(int i) { return "die Summenformel der Komponente " + std::to_string(i); }
 
 int16_t letztesVorgabeFeld(const MixtureState& s) {
     const int16_t n = kompzahlImBereich(s.Kompzahl);

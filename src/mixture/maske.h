@@ -65,6 +65,9 @@ void txtKompzahl_Change(MixtureState& s, Maske& m, int value);
 // has changed, by typing or by setText.
 void Feld_Change(MixtureState& s, Maske& m, Feld feld, int16_t i, const std::string& text);
 
+// What the formula field of component i is called in messages: "die Summenformel der Komponente i".
+std::string formelFeldName(int i);
+
 // The last given field that takes input: n - 1 where field n shows the remainder, else n.
 int16_t letztesVorgabeFeld(const MixtureState& s);
 

@@ -10,6 +10,7 @@
 #include "core/zeilen.h"
 #include "core/zahltext.h"
 #include "core/zitat.h"
+#include "mixture/maske.h"
 #include "mixture/modi.h"
 #include "protocol/druckblatt.h"
 #include "protocol/protokoll.h"
@@ -20,6 +21,7 @@ namespace tarvik::shell {
 namespace {
 
 constexpr std::string_view Ueberlauf = "1E+999";  // reads back as infinity
+constexpr const char* MaxFeldzahlText = "3.402823E+38";  // the largest 32-bit float, as a field shows it
 
 std::string withoutLeadingZero(std::string s) {
     // ".5" and "-.5", as the program writes numbers everywhere else.
@@ -113,19 +115,6 @@ private:
     std::size_t col_ = 0;
 };
 
-// Whether a text read from the file holds a C0 control, DEL or a C1 control (U+0080..U+009F,
-// which the five unassigned Windows-1252 codes become). Text converted from Windows-1252 is
-// always well-formed UTF-8; a malformed byte is passed over.
-bool hatSteuerzeichen(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t c = 0;
-        const std::size_t len = core::utf8Zeichen(text, i, c);
-        if (len > 0 && core::istSteuerzeichen(c)) return true;
-        i += len > 0 ? len : 1;
-    }
-    return false;
-}
-
 class SitzungLeser {
 public:
     SitzungLeser(std::string_view text, LeseFehler& fehler) : leser_(text), fehler_(fehler) {}
@@ -145,9 +134,8 @@ public:
                                    std::to_string(MaxTextLaenge) + " Zeichen.");
         // No field of a window can hold a control character; one in the file would reach the
         // fields, the protocol and a terminal raw.
-        if (hatSteuerzeichen(out))
-            return fail(zeile, "Zeile " + std::to_string(zeile) + ": \u201E" + core::kurzZitat(out) +
-                                   "\u201C enthält Steuerzeichen (erwartet: " + was + ").");
+        if (core::hatSteuerzeichen(out))
+            return fail(zeile, "Zeile " + std::to_string(zeile) + ": " + core::steuerzeichenMeldung(out, was));
         return true;
     }
 
@@ -162,6 +150,16 @@ public:
         if (!core::istZahlForm(t, false, true)) return fail(zeile, "Zeile " + std::to_string(zeile) + ": \u201E" + core::kurzZitat(t) + "\u201C ist keine Zahl (erwartet: " + was + ").");
         out = core::leadingNumberValue(t);
         return true;
+    }
+
+    // A number that a field of the window shows: within the 32-bit range, since a field would
+    // show "Überlauf" and read that back as 0.
+    bool feldzahl(double& out, const std::string& was) {
+        const int zeile = leser_.zeile();
+        if (!zahl(out, was)) return false;
+        if (std::isfinite(core::toSingle(out))) return true;
+        return fail(zeile, "Zeile " + std::to_string(zeile) + ": " + was + " liegt außerhalb des Bereichs von -" +
+                               MaxFeldzahlText + " bis " + MaxFeldzahlText + ".");
     }
 
     bool ganzzahl(int16_t& out, const std::string& was, int von, int bis) {
@@ -289,14 +287,14 @@ std::optional<Sitzung> leseSitzung(std::string_view bytes, LeseFehler& fehler) {
     double v = 0.0;
     if (!r.datumzeile()) return std::nullopt;
     if (!r.ganzzahl(s.Kompzahl, "die Anzahl der Komponenten", 2, mixture::MaxKomponenten)) return std::nullopt;
-    if (!r.zahl(s.Probevolumen, "das Probevolumen")) return std::nullopt;
+    if (!r.feldzahl(s.Probevolumen, "das Probevolumen")) return std::nullopt;
     if (!r.zahl(v, "die Prozent-Option")) return std::nullopt;
     s.ProzentModus = v == -1.0;
     if (!r.ganzzahl(s.KonzModus, "der Mischungsmodus", 0, mixture::ModusZahl)) return std::nullopt;
     for (int i = 1; i <= s.Kompzahl; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const std::string n = " der Komponente " + std::to_string(i);
-        if (!r.text(s.Formel[k], "die Summenformel" + n)) return std::nullopt;
+        if (!r.text(s.Formel[k], mixture::formelFeldName(i))) return std::nullopt;
         if (!r.zahl(v, "die Molmasse" + n)) return std::nullopt;
         s.Molmasse[k] = core::toSingle(v);
         if (!r.zahl(v, "die Dichte" + n)) return std::nullopt;

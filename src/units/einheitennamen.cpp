@@ -343,6 +343,7 @@ std::vector<Einheitenname> namenDerEinheit(int q, int u) {
         fuegeHinzu(namen, std::move(ts), tart);
     }
     notizWorte(t, namen);
+    fuegeHinzu(namen, normalisiert(zusatzName(q, u)), NamensArt::Alternative);
     std::stable_sort(namen.begin() + 1, namen.end(),
                      [](const Einheitenname& a, const Einheitenname& b) { return a.art < b.art; });
     return namen;

@@ -68,13 +68,16 @@ struct Unit {
     Quelle quelle = Quelle::SI;
     std::string_view konvention;
     std::string_view frueher;  // the text before a typo in it was mended
+    std::string_view zusatz;   // a name of its own where other units share its text
 };
 
 // A unit whose factor is the expression `faktor`; with F also its former text.
-#define E(name, faktor, quelle, konvention) Unit{name, faktor, #faktor, Quelle::quelle, konvention, {}}
-#define F(name, frueher, faktor, quelle, konvention) Unit{name, faktor, #faktor, Quelle::quelle, konvention, frueher}
+#define E(name, faktor, quelle, konvention) Unit{name, faktor, #faktor, Quelle::quelle, konvention, {}, {}}
+#define F(name, frueher, faktor, quelle, konvention) Unit{name, faktor, #faktor, Quelle::quelle, konvention, frueher, {}}
+// A unit whose text other units share, with the one name that tells it apart.
+#define Z(name, zusatz, faktor, quelle, konvention) Unit{name, faktor, #faktor, Quelle::quelle, konvention, {}, zusatz}
 // A temperature: converted by formulas, the factor 1 is never used; `relation` says the formula.
-#define T(name, relation, quelle) Unit{name, 1.0, relation, Quelle::quelle, {}, {}}
+#define T(name, relation, quelle) Unit{name, 1.0, relation, Quelle::quelle, {}, {}, {}}
 
 struct Quantity {
     std::string_view name;
@@ -89,6 +92,7 @@ constexpr std::string_view Hefner = "Hefner candle = 0.903 cd";
 constexpr std::string_view IntKerze = "international candle = 1.019 cd";
 constexpr std::string_view ChuKonv = "CHU = 1.8 BTU(IT); its degree is the Celsius degree";
 constexpr std::string_view DegF = "deg = delta(°F) = 5/9 K";
+constexpr std::string_view DegK = "deg = K (a kelvin or Celsius degree step)";
 constexpr std::string_view Norm = "standard conditions 273.15 K, 101325 Pa";
 
 // Index 0 is the unused quantity 0; the unit order is binding (temperature formulas and
@@ -420,8 +424,10 @@ constexpr std::array<Quantity, QuantityCount + 1> Table{{
        E("kcal/(m h K)", 3600.0 / (1000.0 * CalIT), Nist811, "international table calorie"),
        E("cal/(cm s K)", 1.0 / 418.68, Nist811, "international table calorie"),
        E("erg/(cm s K)", 1E+5, Nist811, ""),
-       E("BTU/(ft h deg)", Ft * 3600.0 / (1.8 * BtuIT), Nist811, DegF),
-       E("BTU(tc)/(ft h deg)", Ft * 3600.0 / (1.8 * BtuTh), Nist811, DegF),
+       // Units 7 and 8 count their degree in kelvin steps (factors 1.04001977 and 1.04071654
+       // as first written), 9 and 10 in Fahrenheit steps.
+       Z("BTU/(ft h deg)", "BTU/(ft h K)", Ft * 3600.0 / BtuIT, Nist811, DegK),
+       Z("BTU(tc)/(ft h deg)", "BTU(tc)/(ft h K)", Ft * 3600.0 / BtuTh, Nist811, DegK),
        E("BTU/(ft h deg)", Ft * 3600.0 / (1.8 * BtuIT), Nist811, DegF),
        E("BTU(tc)/(ft h deg)", Ft * 3600.0 / (1.8 * BtuTh), Nist811, DegF),
        E("BTU/(in h deg)", In * 3600.0 / (1.8 * BtuIT), Nist811, DegF),
@@ -529,6 +535,7 @@ constexpr std::array<Quantity, QuantityCount + 1> Table{{
 #undef E
 #undef F
 #undef T
+#undef Z
 
 }  // namespace
 
@@ -543,6 +550,11 @@ std::string_view EinheitName(int q, int u) {
 std::string_view frueherName(int q, int u) {
     if (q < 1 || q > QuantityCount || u < 1 || u > MaxUnits) return {};
     return Table[static_cast<std::size_t>(q)].units[static_cast<std::size_t>(u - 1)].frueher;
+}
+
+std::string_view zusatzName(int q, int u) {
+    if (q < 1 || q > QuantityCount || u < 1 || u > MaxUnits) return {};
+    return Table[static_cast<std::size_t>(q)].units[static_cast<std::size_t>(u - 1)].zusatz;
 }
 
 double EinheitFaktor(int q, int u) {

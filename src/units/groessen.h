@@ -24,6 +24,10 @@ std::string_view EinheitName(int q, int u);
 // "square mil"), so that names typed the old way still find the unit; empty otherwise.
 std::string_view frueherName(int q, int u);
 
+// The command line's own name of unit u of q where other units of q share its display text and
+// differ in meaning ("BTU/(ft h K)" of unit 7 of quantity 22); empty otherwise.
+std::string_view zusatzName(int q, int u);
+
 // How many of unit u make one base unit of q: a value v in the base unit is v * factor in
 // unit u. Entry (q, 0) and entries after the last unit are 0, as are indices outside 0..34
 // and 0..24. Quantity 5 holds 1 everywhere; its conversion does not use the factors.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/molmasse.h"
 #include "core/zahltext.h"
 
 namespace tarvik::units {
@@ -122,14 +123,28 @@ std::array<double, 7> temperatureValues(int s, double x) {
         default:
             break;
     }
+    // An input at its zero point can miss 0 by a rounding step (-218.52 °Ré gives -5.7E-14 K);
+    // an absolute scale never shows less than its zero.
+    for (const std::size_t u : {1, 2, 5})
+        if (t[u] < 0.0) t[u] = 0.0;
     return t;
 }
 
+// Absolute zero in each temperature unit, written as the formulas above give it, and the
+// units' symbols for messages.
+constexpr std::array<double, 7> Nullpunkt{0.0, 0.0, 0.0, -273.15, -459.67, 0.0, -218.52};
+constexpr std::array<std::string_view, 7> TemperaturSymbol{"", "K", "mK", "°C", "°F", "°R", "°Ré"};
+
 void convertTemperature(int s, double x, Conversion& out) {
     if (s < 1 || s > 6) return;
+    out.verweigert = unterNullpunkt(TemperatureQuantity, s, x);
     const std::array<double, 7> t = temperatureValues(s, x);
-    for (int u = 1; u <= out.count; ++u)
-        if (u != s) appendSingleText(out.text[static_cast<std::size_t>(u)], t[static_cast<std::size_t>(u)]);
+    for (int u = 1; u <= out.count; ++u) {
+        if (u == s) continue;
+        std::string& text = out.text[static_cast<std::size_t>(u)];
+        if (out.verweigert) text += core::UnzulaessigeEingabe;
+        else appendSingleText(text, t[static_cast<std::size_t>(u)]);
+    }
 }
 
 }  // namespace
@@ -154,9 +169,22 @@ std::string temperatureText(double y) {
 
 double convertValue(int q, int s, int u, double x) { return x / EinheitFaktor(q, s) * EinheitFaktor(q, u); }
 
+bool unterNullpunkt(int q, int s, double x) {
+    if (q != TemperatureQuantity || s < 1 || s > 6) return false;
+    // Also true for NaN: no temperature at all.
+    return !(x >= Nullpunkt[static_cast<std::size_t>(s)]);
+}
+
+std::string nullpunktMeldung(int s, std::string_view zitat) {
+    std::string m = "\"" + std::string(zitat) + "\"";
+    if (s >= 1 && s <= 6) m += " " + std::string(TemperaturSymbol[static_cast<std::size_t>(s)]);
+    return m + " liegt unter dem absoluten Nullpunkt (0 K = -273.15 °C = -459.67 °F).";
+}
+
 void convertInto(int q, int s, double x, Conversion& out) {
     for (std::string& t : out.text) t.clear();
     out.count = 0;
+    out.verweigert = false;
     if (q < 1 || q > QuantityCount) return;
     const int16_t n = unitCount(q);
     if (s < 1 || s > n) return;
@@ -175,6 +203,10 @@ void appendFieldText(std::string& out, int q, int s, int d, double x) {
     const int16_t n = unitCount(q);
     if (s < 1 || s > n || d < 1 || d > n) return;
     if (q == TemperatureQuantity) {
+        if (unterNullpunkt(q, s, x)) {
+            out += core::UnzulaessigeEingabe;
+            return;
+        }
         // The window leaves the source row unwritten; the value itself, as a temperature shows it.
         appendSingleText(out, d == s ? x : temperatureValues(s, x)[static_cast<std::size_t>(d)]);
         return;

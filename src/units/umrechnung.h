@@ -36,12 +36,23 @@ double convertValue(int q, int s, int u, double x);
 // an empty text is a field the conversion does not write (the source row of a temperature).
 struct Conversion {
     int16_t count = 0;
+    bool verweigert = false;  // a temperature below absolute zero: every field refuses it
     std::array<std::string, MaxUnits + 1> text{};
 };
 
+// Whether x in unit s lies below absolute zero: 0 K, 0 mK, -273.15 °C, -459.67 °F, 0 °R,
+// -218.52 °Ré. Compared in unit s itself, so the zero point typed exactly passes; false for
+// every quantity but temperature.
+bool unterNullpunkt(int q, int s, double x);
+
+// The refusal of such a value: `zitat` is the value as typed (shortened and escaped), followed
+// by the unit's symbol and "liegt unter dem absoluten Nullpunkt".
+std::string nullpunktMeldung(int s, std::string_view zitat);
+
 // Converts `input` (read as its leading-number value, "." as decimal point) given in unit s
 // of quantity q. General quantities go through the base unit: x / factor(s) * factor(u), for
-// every unit including s. Temperatures use fixed formulas and leave field s unwritten.
+// every unit including s. Temperatures use fixed formulas and leave field s unwritten; one
+// below absolute zero shows "Unzulässige Eingabe" in every other field.
 // q outside 1..34 or s outside 1..n_q gives no results (count 0); quantity 34 converts by its
 // factors like any other, although the window never asks for it.
 Conversion convert(int q, int s, std::string_view input);
@@ -52,7 +63,8 @@ void convertInto(int q, int s, double x, Conversion& out);
 
 // The text of result field d alone, for x given in unit s of q: what convertInto writes into
 // text[d]. For d = s a temperature shows x itself (rounded to 32 bits) where the window leaves
-// the row unwritten. Appends nothing for q, s or d out of range.
+// the row unwritten; a temperature below absolute zero gives "Unzulässige Eingabe". Appends
+// nothing for q, s or d out of range.
 void appendFieldText(std::string& out, int q, int s, int d, double x);
 std::string fieldText(int q, int s, int d, double x);
 

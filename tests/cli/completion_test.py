@@ -90,6 +90,9 @@ def main():
              "Unzulässige Eingabe\n", 1),
             ("tarvik-rechner einheiten --su\tZol\t",
              "1\t11\tin (inch, Zoll)\tin; inch; Zoll\n", 0),
+            # The search ignores case, and so does the completion of its word.
+            ("tarvik-rechner einheiten --suche zo\t",
+             "1\t11\tin (inch, Zoll)\tin; inch; Zoll\n", 0),
             ("tarvik-rechner umrechnen \"1 in (in\t cm", " 2.54\n", 0),
             ("tarvik-rechner umrechnen '1 in (in\t cm", " 2.54\n", 0),
             ("tarvik-rechner umrechnen 1\\ in\\ \\(in\t cm", " 2.54\n", 0),
@@ -101,6 +104,16 @@ def main():
              "", 2),
             ("tarvik-rechner mischung --sitz\tSitzungen\\ \tVer\t.5 .2 | head -1",
              "Molmasse\t 18.01528\t 46.06844\t 58.44277\n", 0),
+            # Characters of two and three bytes before the cursor: the line is cut where bash
+            # counts, so no unit is swapped for another.
+            ("tarvik-rechner umrechnen \"1 µm\" \"Mikrom\t", " 1\n", 0),
+            ("tarvik-rechner umrechnen \"1 m²\" cm\t", " 10000\n", 0),
+            ("tarvik-rechner umrechnen \"1 m³\" \"l (L\t", " 1000\n", 0),
+            ("tarvik-rechner umrechnen \"1 Å\" Nanom\t", " .1\n", 0),
+            ("tarvik-rechner umrechnen \"1 kΩ\" \"Ohm = \t", " 1000\n", 0),
+            ("tarvik-rechner umrechnen \"1 kW·h\" \"kcal = \t", " 859.8452\n", 0),
+            ("tarvik-rechner umrechnen \"100 °C\" °Reau\t", " 80\n", 0),
+            ("tarvik-rechner umrechnen \"100 °Reau\t K", " 398.15\n", 0),
         ]
         failed = 0
         for i, (typed, out, status) in enumerate(cases):

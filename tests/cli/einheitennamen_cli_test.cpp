@@ -101,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(Table, CliUmrechnenEins, ::testing::Values(
     EinsCase{{"-2 m", "km"}, "-2 E-003\n"},
     EinsCase{{"--groesse", "4", "1 A", "mA"}, " 1000\n"},
     EinsCase{{"1 1", "11", "--groesse", "22"}, " .04814911\n"},
-    EinsCase{{"--groesse", "22", "1 W/(m K)", "8"}, " .578176\n"}));
+    EinsCase{{"--groesse", "22", "1 W/(m K)", "8"}, " 1.040717\n"},
+    EinsCase{{"--groesse", "22", "1 W/(m K)", "10"}, " .578176\n"},
+    // The units of a kelvin degree among those that share a text, by their own names.
+    EinsCase{{"1 W/(m K)", "BTU/(ft h K)"}, " 1.040021\n"},
+    EinsCase{{"1 BTU(tc)/(ft h K)", "W/(m K)"}, " .9608762\n"}));
 
 // A symbol in another case is no name: each of these once gave a unit a prefix apart (mN as MN,
 // Mm as mm, pS as PS, MPa s as mPa s), now it is refused in both name forms with status 2.

@@ -304,7 +304,9 @@ TEST(EinheitenNamen, NamesColumnSearchAndList) {
     EXPECT_EQ(namenSpalte(4, 5), "A(intern.)");  // "A" means the Ampere: only the full text is left
     EXPECT_EQ(namenSpalte(12, 7), "hp (metric)");  // "hp" fits two units
     EXPECT_EQ(namenSpalte(1, 1), "m");            // the full text is the one name
-    EXPECT_EQ(namenSpalte(22, 7), "");            // three units share the display text: numbers only
+    EXPECT_EQ(namenSpalte(22, 7), "BTU/(ft h K)");  // its text is shared; its degree is a kelvin
+    EXPECT_EQ(namenSpalte(22, 8), "BTU(tc)/(ft h K)");
+    EXPECT_EQ(namenSpalte(22, 9), "");            // shares its text with 13: numbers only
     EXPECT_EQ(namenSpalte(34, 1), "");
     EXPECT_EQ(alsText(sucheEinheiten("KELVIN")), "5/1");
     EXPECT_EQ(alsText(sucheEinheiten("  ")), "");

@@ -208,7 +208,13 @@ INSTANTIATE_TEST_SUITE_P(Formeln, Fehler, ::testing::Values(
     FehlerCase{"DecimalAfterPoint", "CaSO4.0.5H2O", Lesefehler::TeilFehlt,   // "." separates, it is no decimal point there
                "Zeichen 8: Element oder Klammer vor \".\" erwartet"},
     FehlerCase{"DecimalAtStart", "2.5H2O", Lesefehler::TeilFehlt, "Zeichen 2: Element oder Klammer vor \".\" erwartet"},
-    FehlerCase{"DecimalCount", "H2,5O", Lesefehler::UnerwartetesZeichen, "Zeichen 3: unerwartetes Zeichen \",\""}));
+    FehlerCase{"DecimalCount", "H2,5O", Lesefehler::UnerwartetesZeichen, "Zeichen 3: unerwartetes Zeichen \",\""},
+    // A hyphen binds parts, but before a factor it reads as a minus sign: never as +1.
+    FehlerCase{"NegativeHydrateFactor", "CaSO4·-1H2O", Lesefehler::NegativerFaktor,
+               "Zeichen 7: negativer Faktor \"-1\""},
+    FehlerCase{"NegativeFactorWithBlank", "CaSO4* - 0.5H2O", Lesefehler::NegativerFaktor,
+               "Zeichen 8: negativer Faktor \"- 0.5\""},
+    FehlerCase{"NegativeFirstFactor", "-2H2O", Lesefehler::NegativerFaktor, "Zeichen 1: negativer Faktor \"-2\""}));
 
 TEST(FormelLeser, LimitsAreInclusive) {
     FormelLeser leser;

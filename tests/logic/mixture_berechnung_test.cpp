@@ -100,9 +100,10 @@ std::vector<RechenFall> faelle() {
         {"NullDichteWarntUndRechnet", 4, true, {{"H2O", "18", "0", "50"}, {"C2H5OH", "46", "800", ""}},
          "Molmasse\t18\t46\nDichte\t1000\t800\nVorgabe\t50\t 50\n"
          "Ergebnis\t 44.44445\t 44.44445\nErgebnis2\t 44.44445\t 55.55555\n", {Dichten}, true},
-        {"ZweiNegativeDichtenOhneWarnung", 4, true, {{"A", "18", "-1000", "50"}, {"B", "46", "-800", ""}},
-         "Molmasse\t18\t46\nDichte\t-1000\t-800\nVorgabe\t50\t 50\n"
-         "Ergebnis\t-44.44445\t-44.44445\nErgebnis2\t 44.44445\t 55.55555\n", {}, true},
+        // Two negative densities pass the density check (their product is positive), then are refused.
+        {"ZweiNegativeDichtenVerweigert", 4, true, {{"A", "18", "-1000", "50"}, {"B", "46", "-800", ""}},
+         "Molmasse\t18\t46\nDichte\t-1000\t-800\nVorgabe\t50\t 0\n",
+         {"Negative Werte sind nicht möglich:\r\ndie Dichte von Stoff (1) ist -1000."}, false},
         {"EineNegativeDichteWirdErsetzt", 5, true, {{"A", "18", "-1000", "50"}, {"B", "46", "800", ""}},
          "Molmasse\t18\t46\nDichte\t1000\t800\nVorgabe\t50\t 50\n"
          "Ergebnis\t 23.84106\t 60.92715\nErgebnis2\t 23.84106\t 76.15894\n", {Dichten}, true},
@@ -113,17 +114,27 @@ std::vector<RechenFall> faelle() {
         {"AlleEinwaagenNull", 3, true, {{"A", "18", "", "0"}, {"B", "46", "", "0"}},
          "Molmasse\t18\t46\nVorgabe\t0\t0\n",
          {"Die Anteile lassen sich nicht berechnen:\r\ndie Summe der Einwaagen ist kleiner als 1E-06."}, false},
-        {"MassenSummeNullModus1", 1, true, {{"A", "46", "", "-100"}, {"B", "23", "", ""}},
-         "Molmasse\t46\t23\nVorgabe\t-100\t 200\n",
-         {"Die Anteile lassen sich nicht berechnen:\r\ndie Summe der Massen ist kleiner als 1E-06."}, false},
-        {"VoluminaSummeNull", 4, true, {{"A", "18", "1000", "-100"}, {"B", "46", "2000", ""}},
-         "Molmasse\t18\t46\nDichte\t1000\t2000\nVorgabe\t-100\t 200\n",
-         {"Die Rezeptur lässt sich nicht berechnen:\r\ndie Summe der Volumina ist null oder nicht endlich.\r\n"
-          "(Negative Anteile oder Dichten?)"}, false},
-        {"MassenSummeNullModus5", 5, true, {{"A", "46", "1000", "-100"}, {"B", "23", "2000", ""}},
-         "Molmasse\t46\t23\nDichte\t1000\t2000\nVorgabe\t-100\t 200\n",
-         {"Die Rezeptur lässt sich nicht berechnen:\r\ndie Summe der Massen ist null oder nicht endlich.\r\n"
-          "(Negative Anteile oder Dichten?)"}, false},
+        {"NegativeVorgabeModus1", 1, true, {{"A", "46", "", "-100"}, {"B", "23", "", ""}},
+         "Molmasse\t46\t23\nVorgabe\t-100\t 0\n",
+         {"Negative Werte sind nicht möglich:\r\ndie Vorgabe von Stoff (1) ist -100."}, false},
+        {"NegativeVorgabeModus4", 4, true, {{"A", "18", "1000", "-100"}, {"B", "46", "2000", ""}},
+         "Molmasse\t18\t46\nDichte\t1000\t2000\nVorgabe\t-100\t 0\n",
+         {"Negative Werte sind nicht möglich:\r\ndie Vorgabe von Stoff (1) ist -100."}, false},
+        {"NegativeVorgabeModus5", 5, true, {{"A", "46", "1000", "-100"}, {"B", "23", "2000", ""}},
+         "Molmasse\t46\t23\nDichte\t1000\t2000\nVorgabe\t-100\t 0\n",
+         {"Negative Werte sind nicht möglich:\r\ndie Vorgabe von Stoff (1) ist -100."}, false},
+        {"NegativeEinwaageModus3", 3, true, {{"A", "18", "", "5"}, {"B", "46", "", "-2.5"}},
+         "Molmasse\t18\t46\nVorgabe\t5\t-2.5\n",
+         {"Negative Werte sind nicht möglich:\r\ndie Vorgabe von Stoff (2) ist -2.5."}, false},
+        {"NegativeMolmasse", 2, true, {{"A", "18", "", "50"}, {"B", "-46", "", ""}},
+         "Molmasse\t18\t-46\nVorgabe\t50\t 0\n",
+         {"Negative Werte sind nicht möglich:\r\ndie Molmasse von Stoff (2) ist -46."}, false},
+        {"NegativesProbevolumen", 5, true, WasserEthanol50,
+         "Molmasse\t18\t46\nDichte\t1000\t800\nVorgabe\t50\t 0\n",
+         {"Negative Werte sind nicht möglich:\r\ndas Probevolumen ist -100."}, false, "-100"},
+        {"SteuerzeichenInDerFormel", 1, true, {{"H2\x1B[31mO\x07", "18", "", "50"}, {"C2H5OH", "46", "", ""}},
+         "Molmasse\t18\t46\nVorgabe\t50\t 0\n",
+         {"\u201EH2\\x1B[31mO\\x07\u201C enthält Steuerzeichen (erwartet: die Summenformel der Komponente 1)."}, false},
         {"UnendlicheDichte", 4, true, {{"A", "18", "1e999", "50"}, {"B", "46", "1000", ""}},
          "Molmasse\t18\t46\nDichte\t1e999\t1000\nVorgabe\t50\t 50\n",
          {"Die Rezeptur lässt sich nicht berechnen:\r\ndie Dichte von Stoff (1) ist null oder nicht endlich.\r\n"
@@ -223,7 +234,7 @@ TEST(Rechnen, RezepturVerweigerungLaesstArraysStehen) {
     EXPECT_EQ(f.s.Teilvolumen, vorher.Teilvolumen);
     EXPECT_EQ(f.s.Massenanteil, vorher.Massenanteil);
     EXPECT_EQ(f.maske.text(Feld::Result, 1), " 44.44445");
-    EXPECT_EQ(f.maske.text(Feld::Vorgabe, 2), " 200");  // the remainder stays shown
+    EXPECT_EQ(f.maske.text(Feld::Vorgabe, 2), " 0");  // a negative given value shows no remainder
 }
 
 TEST(Rechnen, RezepturHaeltProzentUnabhaengigVonDerOption) {

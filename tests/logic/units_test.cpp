@@ -114,8 +114,11 @@ TEST(Table, NamesKeepTheirBlanksAndSpelling) {
     EXPECT_EQ(EinheitName(22, 7), EinheitName(22, 13));
     EXPECT_EQ(EinheitName(22, 11), EinheitName(22, 16));
     // Units with one text have one factor.
-    for (int u : {9, 13}) EXPECT_EQ(EinheitFaktor(22, u), EinheitFaktor(22, 7));
-    for (int u : {10, 14}) EXPECT_EQ(EinheitFaktor(22, u), EinheitFaktor(22, 8));
+    EXPECT_EQ(EinheitFaktor(22, 13), EinheitFaktor(22, 9));
+    EXPECT_EQ(EinheitFaktor(22, 14), EinheitFaktor(22, 10));
+    // Except 7 and 8: their degree is a kelvin step, 1.8 times the Fahrenheit step of 9 and 10.
+    EXPECT_DOUBLE_EQ(EinheitFaktor(22, 7), 1.8 * EinheitFaktor(22, 9));
+    EXPECT_DOUBLE_EQ(EinheitFaktor(22, 8), 1.8 * EinheitFaktor(22, 10));
     for (int u : {15, 16}) EXPECT_EQ(EinheitFaktor(22, u), EinheitFaktor(22, 11));
 }
 
@@ -210,7 +213,19 @@ INSTANTIATE_TEST_SUITE_P(Examples, Conversions, ::testing::Values(
     ConversionCase{"largest_float_still_plain", 1, 1, "3.4028234e38", 1, " 3.402823E+38"},
     ConversionCase{"temperature_beyond_32_bits", 5, 3, "1e300", 1, "1 E+300"},
     ConversionCase{"temperature_overflow", 5, 3, "1e999", 6, " Überlauf"},
-    ConversionCase{"temperature_negative_overflow", 5, 1, "-1e999", 2, "-Überlauf"}),
+    // Below absolute zero nothing is converted; at the zero point itself every scale agrees.
+    ConversionCase{"temperature_below_zero_overflow", 5, 1, "-1e999", 2, "Unzulässige Eingabe"},
+    ConversionCase{"minus_40_K", 5, 1, "-40", 3, "Unzulässige Eingabe"},
+    ConversionCase{"minus_1_mK", 5, 2, "-1", 1, "Unzulässige Eingabe"},
+    ConversionCase{"below_zero_C", 5, 3, "-273.16", 1, "Unzulässige Eingabe"},
+    ConversionCase{"minus_500_F", 5, 4, "-500", 1, "Unzulässige Eingabe"},
+    ConversionCase{"minus_R", 5, 5, "-0.001", 3, "Unzulässige Eingabe"},
+    ConversionCase{"below_zero_Re", 5, 6, "-218.53", 1, "Unzulässige Eingabe"},
+    ConversionCase{"zero_point_C", 5, 3, "-273.15", 1, " 0"},
+    ConversionCase{"zero_point_F", 5, 4, "-459.67", 5, " 0"},
+    ConversionCase{"zero_point_Re", 5, 6, "-218.52", 1, " 0"},
+    ConversionCase{"zero_point_Re_mK", 5, 6, "-218.52", 2, " 0"},
+    ConversionCase{"zero_point_Re_C", 5, 6, "-218.52", 3, "-273.15"}),
     [](const ::testing::TestParamInfo<ConversionCase>& i) { return std::string(i.param.name); });
 
 TEST(Conversion, ZeroAndNegativeResultsTakeThePatternInEveryField) {

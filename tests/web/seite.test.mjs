@@ -435,6 +435,90 @@ test('Feindliche Eingaben: Formel mit HTML, 2-MB-Sitzung, ungültiges UTF-8: Tex
   assert.equal(await page.locator('img').count(), 1, 'only the header icon');
 });
 
+// ---- Impossible inputs: refused as by tarvik-rechner, with nothing shown as a result.
+const UNMOEGLICH = [
+  { art: 'temperatur', s: 1, wert: '-40' },
+  { art: 'temperatur', s: 4, wert: '-500' },
+  { art: 'temperatur', s: 3, wert: '-273.16' },
+  { art: 'mischung', modus: 1, stoffe: [['H2O', '18', '', '-50'], ['C2H5OH', '46', '', '']] },
+  { art: 'mischung', modus: 3, stoffe: [['H2O', '18', '', '5'], ['C2H5OH', '46', '', '-1']] },
+  { art: 'mischung', modus: 2, stoffe: [['H2O', '-18', '', '50'], ['C2H5OH', '46', '', '']] },
+  { art: 'mischung', modus: 4, stoffe: [['H2O', '18', '-1000', '50'], ['C2H5OH', '46', '-800', '']] },
+  { art: 'mischung', modus: 5, volumen: '-100', stoffe: [['H2O', '18', '1000', '50'], ['C2H5OH', '46', '800', '']] },
+  { art: 'steuerzeichen', formel: 'H2\x1b[31mO\x07' },
+  { art: 'sitzung', volumen: ' 1E+39 ' },
+  { art: 'sitzung', volumen: '-1E+308 ' },
+];
+
+test('Unmögliche Eingaben: Meldung wie tarvik-rechner, Status 1 dort, kein Ergebnis', async (t) => {
+  for (const fall of UNMOEGLICH) {
+    const page = await seite(t);
+    const name = JSON.stringify(fall);
+    if (fall.art === 'temperatur') {
+      await page.getByRole('button', { name: 'Einheitenumrechnung' }).click();
+      const w = fenster(page, ' Einheitenumrechnung ');
+      await w.getByLabel('Physikalische Größe').selectOption('5');
+      const einheiten = rechne(['einheiten', '5']).aus.replace(/\n$/, '').split('\n').map((z) => einfach(z.split('\t')[1]));
+      await w.getByRole('radio', { name: 'Vorgabe in ' + einheiten[fall.s - 1], exact: true }).check();
+      const eingabe = w.getByLabel('Vorgabewert', { exact: true });
+      await tippe(eingabe, fall.wert);
+      await eingabe.press('Enter');
+      for (let u = 1; u <= 6; ++u) {
+        if (u === fall.s) continue;
+        assert.equal(await w.getByRole('textbox', { name: einheiten[u - 1], exact: true }).inputValue(), 'Unzulässige Eingabe', name);
+      }
+      const cli = rechne(['umrechnen', '5', String(fall.s), fall.wert]);
+      assert.equal(cli.status, 1, name);
+      assert.equal(cli.aus, '', name);
+      assert.match(cli.fehler, /unter dem absoluten Nullpunkt/, name);
+    } else if (fall.art === 'mischung') {
+      await page.getByRole('button', { name: 'Mischungen' }).click();
+      await page.locator('#mnuKonz_' + [0, 1, 2, 3, 5, 6][fall.modus]).click();
+      await tippeMischung(page, fall);
+      const cli = rechne(mischungsArgumente(fall));
+      assert.equal(cli.status, 1, name);
+      assert.match(cli.fehler, /^tarvik-rechner: Negative Werte sind nicht möglich:\n/, name);
+      // The same fields and message, no result row and no protocol line.
+      const vorher = await fenster(page, 'Umrechnungen, Einwaage-Rezepturen').locator('#txtResult_1').inputValue();
+      const protokoll = await vergleicheMischung(page, fall, cli);
+      assert.equal(await fenster(page, 'Umrechnungen, Einwaage-Rezepturen').locator('#txtResult_1').inputValue(), vorher, name);
+      assert.ok(!protokoll.includes('Ergebnis'), name);
+    } else if (fall.art === 'steuerzeichen') {
+      await page.getByRole('button', { name: 'Mischungen' }).click();
+      await page.locator('#mnuKonz_1').click();
+      const w = fenster(page, 'Umrechnungen, Einwaage-Rezepturen');
+      // Pasted, not typed: Esc would close the window.
+      await w.getByRole('textbox', { name: 'Formel Stoff (1)', exact: true }).fill(fall.formel);
+      await tippe(w.getByRole('textbox', { name: 'Molmasse Stoff (1)', exact: true }), '18');
+      await tippe(w.getByRole('textbox', { name: 'Molmasse Stoff (2)', exact: true }), '46');
+      await tippe(w.locator('#txtVorgabe_1'), '50');
+      await w.getByRole('button', { name: 'Berechnen', exact: true }).click();
+      const cli = rechne(['mischung', '--modus', '1', '--stoff', fall.formel, '18', '0', '50', '--stoff', 'C2H5OH', '46', '0', '0']);
+      assert.equal(cli.status, 1);
+      assert.equal(cli.aus, '');
+      assert.deepEqual(await meldungen(page), [{ titel: 'Ausführung nicht möglich',
+        text: cli.fehler.replace(/^tarvik-rechner: /, '').replace(/\n$/, '') }]);
+      assert.equal(await w.locator('#txtResult_1').inputValue(), ' 0');
+      await w.getByRole('button', { name: 'Protokoll zeigen' }).click();
+      const text = await fenster(page, 'Ergebnis-Tabelle (editierbar)').getByRole('textbox').inputValue();
+      assert.ok(!text.includes('\x1b') && !text.includes('Ergebnis'), 'no raw byte and no result in the protocol');
+    } else {
+      const komp = (f, m, d) => [f, m, d, '0', '0', '0', '0'];
+      const zeilen = ['06.12.26', ' 2 ', fall.volumen, '-1 ', ' 4 ', ...komp('H2O', '18', '1'), ...komp('C2H5OH', '46', '.8'), '1', ' '];
+      const datei = join(ablage, 'volumen.TVK');
+      writeFileSync(datei, Buffer.from(zeilen.join('\r\n') + '\r\n', 'latin1'));
+      await oeffneSitzung(page, datei);
+      const cli = rechne(['mischung', '--sitzung', datei, '50']);
+      assert.equal(cli.status, 1, name);
+      assert.equal(cli.aus, '', name);
+      assert.deepEqual(await meldungen(page), [{ titel: 'Fehler bei Laden Projektfile',
+        text: cli.fehler.replace(/^tarvik-rechner: Fehler bei Laden Projektfile: /, '').replace(/\n$/, '') }], name);
+      assert.match(cli.fehler, /Zeile 3: das Probevolumen liegt außerhalb des Bereichs/, name);
+      assert.equal(await fenster(page, 'Umrechnungen, Einwaage-Rezepturen').count(), 0, name);
+    }
+  }
+});
+
 // ---- Offline, installable, and a phone's width
 test('Offline nach dem ersten Besuch, installierbar, und bei 360 px ohne seitliches Scrollen', async (t) => {
   let page = await seite(t);
