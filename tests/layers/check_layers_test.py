@@ -51,6 +51,8 @@ WRONG = [
      ['core/macro.cpp:2: include of "H" cannot be checked']),
     ("units/a.hpp", '#include "molcalc/x.h"\n', ['units/a.hpp:1: "molcalc/x.h" (molcalc) may not be included from units']),
     ("units/b.hh", '#include "mixture/x.h"\n', ['units/b.hh:1: "mixture/x.h" (mixture) may not be included from units']),
+    ("loesung/a.cpp", '#include "mixture/x.h"\n', ['loesung/a.cpp:1: "mixture/x.h" (mixture) may not be included from loesung']),
+    ("mixture/l.cpp", '#include "loesung/x.h"\n', ['mixture/l.cpp:1: "loesung/x.h" (loesung) may not be included from mixture']),
     ("units/c.cc", '#include "shell/x.h"\n', ['units/c.cc:1: "shell/x.h" (shell) may not be included from units']),
     ("units/d.cxx", '#include "cli/x.h"\n', ['units/d.cxx:1: "cli/x.h" (cli) may not be included from units']),
     ("units/e.hxx", '#include "units/ui/x.h"\n', ['units/e.hxx:1: "units/ui/x.h" (units/ui) may not be included from units']),
