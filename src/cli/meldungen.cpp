@@ -33,15 +33,22 @@ int falscherAufruf(const std::string& message, const Befehl* befehl) {
     return 2;
 }
 
-void keineZahl(std::string_view text, std::string_view wer) {
-    melde(std::string(wer) + ": \"" + kurzZitat(text) +
-          "\" ist keine Zahl (eine Zahl wie 1,5 oder -2.5e3, ohne Tausendertrennung).");
+std::string keineZahlText(std::string_view text, std::string_view wer) {
+    return std::string(wer) + ": \"" + kurzZitat(text) +
+           "\" ist keine Zahl (eine Zahl wie 1,5 oder -2.5e3, ohne Tausendertrennung).";
 }
+
+void keineZahl(std::string_view text, std::string_view wer) { melde(keineZahlText(text, wer)); }
 
 std::optional<double> zahlOderMeldung(std::string_view text, std::string_view wer) {
     if (const std::optional<double> x = core::strictNumberValue(text)) return x;
     keineZahl(text, wer);
     return std::nullopt;
+}
+
+std::string keineGroesseText(std::string_view text) {
+    return "Größe \"" + kurzZitat(text) + "\" gibt es nicht; Größen sind 1 bis " + std::to_string(units::QuantityCount) +
+           ".";
 }
 
 std::string wahlFehlerText(const units::EinheitenWahl& wahl, std::string_view zitatVon, std::string_view zitatNach,

@@ -15,6 +15,12 @@ namespace tarvik::cli {
 std::string wahlFehlerText(const units::EinheitenWahl& wahl, std::string_view zitatVon, std::string_view zitatNach,
                            int groesse);
 
+// "<wer>: "<text>" ist keine Zahl (...)": a value that is no number; `wer` names the argument.
+std::string keineZahlText(std::string_view text, std::string_view wer);
+
+// "Größe "<text>" gibt es nicht; Größen sind 1 bis 34.": a quantity number out of range.
+std::string keineGroesseText(std::string_view text);
+
 // The hint for a formula read the windows' way that holds brackets, points or hydrate signs:
 // what became of them there, naming "molmasse --erweitert"; empty without any. `zitat` is the
 // formula and `zitatGelesen` the text the window read (core::normalformel), both shortened

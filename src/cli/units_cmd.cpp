@@ -26,11 +26,6 @@ int readQuantity(const std::string& text) {
     return q;
 }
 
-std::string keineGroesse(const std::string& text) {
-    return "Größe \"" + kurzZitat(text) + "\" gibt es nicht; Größen sind 1 bis " +
-           std::to_string(units::QuantityCount) + ".";
-}
-
 void appendNumber(std::string& out, int n) {
     char buf[12];
     const auto r = std::to_chars(buf, buf + sizeof buf, n);
@@ -77,7 +72,7 @@ int groesseDesAufrufs(const Aufruf& aufruf) {
     const std::vector<std::string>* q = aufruf.werte("--groesse");
     if (!q) return 0;
     const int g = readQuantity(q->front());
-    if (g < 0) falscherAufruf(keineGroesse(q->front()), aufruf.befehl);
+    if (g < 0) falscherAufruf(keineGroesseText(q->front()), aufruf.befehl);
     return g;
 }
 
@@ -127,7 +122,7 @@ int groessen(const Aufruf&) {
 
 int einheiten(const Aufruf& aufruf) {
     const int q = readQuantity(aufruf.positionen[0]);
-    if (q < 0) return falscherAufruf(keineGroesse(aufruf.positionen[0]), aufruf.befehl);
+    if (q < 0) return falscherAufruf(keineGroesseText(aufruf.positionen[0]), aufruf.befehl);
     std::string out;
     const int n = units::unitCount(q);
     for (int u = 1; u <= n; ++u) appendUnitRow(out, q, u);
@@ -166,7 +161,7 @@ int einheitenNamen(const Aufruf&) {
 int umrechnen(const Aufruf& aufruf) {
     const Args& args = aufruf.positionen;
     const int q = readQuantity(args[0]);
-    if (q < 0) return falscherAufruf(keineGroesse(args[0]), aufruf.befehl);
+    if (q < 0) return falscherAufruf(keineGroesseText(args[0]), aufruf.befehl);
     const int n = units::unitCount(q);
     const int s = core::nummerWert(args[1]);
     if (s < 1 || s > n) {

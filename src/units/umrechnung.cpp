@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "core/molmasse.h"
 #include "core/zahltext.h"
@@ -212,6 +213,34 @@ void appendFieldText(std::string& out, int q, int s, int d, double x) {
         return;
     }
     appendResultText(out, convertValue(q, s, d, x));
+}
+
+namespace {
+
+bool imBereich(int q, int s, int d) {
+    if (q < 1 || q > QuantityCount) return false;
+    const int16_t n = unitCount(q);
+    return s >= 1 && s <= n && d >= 1 && d <= n;
+}
+
+}  // namespace
+
+double umgerechnet(int q, int s, int d, double x) {
+    if (!imBereich(q, s, d)) return std::numeric_limits<double>::quiet_NaN();
+    if (q != TemperatureQuantity) return convertValue(q, s, d, x);
+    return d == s ? x : temperatureValues(s, x)[static_cast<std::size_t>(d)];
+}
+
+void umrechnenFeld(int q, int s, int d, const double* von, double* nach, std::size_t n) {
+    if (!imBereich(q, s, d) || q == TemperatureQuantity) {
+        for (std::size_t i = 0; i < n; ++i) nach[i] = umgerechnet(q, s, d, von[i]);
+        return;
+    }
+    // The factors once, the order of the operations as in convertValue, so that every result
+    // equals the single conversion to the bit.
+    const double fs = EinheitFaktor(q, s);
+    const double fd = EinheitFaktor(q, d);
+    for (std::size_t i = 0; i < n; ++i) nach[i] = von[i] / fs * fd;
 }
 
 std::string fieldText(int q, int s, int d, double x) {

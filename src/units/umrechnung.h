@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -67,6 +68,13 @@ void convertInto(int q, int s, double x, Conversion& out);
 // nothing for q, s or d out of range.
 void appendFieldText(std::string& out, int q, int s, int d, double x);
 std::string fieldText(int q, int s, int d, double x);
+
+// The 64-bit value behind that text: x in unit s of q converted into unit d, by the ratio rule
+// or the temperature formulas (d == s gives x itself). NaN for q, s or d out of range.
+double umgerechnet(int q, int s, int d, double x);
+// The same for n values, von[i] into nach[i]; `nach` may be `von` (converted in place). Each
+// result is bit for bit what umgerechnet gives.
+void umrechnenFeld(int q, int s, int d, const double* von, double* nach, std::size_t n);
 
 // A value typed into the window's input field: the key filter first ("," becomes ".", other
 // characters are dropped), then the leading-number value. `istWert` is false when the

@@ -1,8 +1,11 @@
 // The quantity/unit table, the conversion rules and the texts of the unit conversion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -373,3 +376,38 @@ TEST(GasConstantText, FourteenLinesJoinedByCrLf) {
 }
 
 }  // namespace
+
+// The value behind each field: every pair of units of every quantity, the text its value gives
+// equals the field's text, and the loop over an array gives that value to the bit, in place too.
+TEST(Umgerechnet, IsTheValueBehindEveryFieldAndTheArrayLoopEqualsIt) {
+    const double werte[] = {0.0, 1.0, -40.0, 2.5e-3, 123456.789, 1e300, -1e-300};
+    for (int q = 1; q < GasConstantQuantity; ++q) {
+        const int n = unitCount(q);
+        for (int s = 1; s <= n; ++s) {
+            for (int d = 1; d <= n; ++d) {
+                double feld[std::size(werte)];
+                umrechnenFeld(q, s, d, werte, feld, std::size(werte));
+                double inPlace[std::size(werte)];
+                std::copy(std::begin(werte), std::end(werte), inPlace);
+                umrechnenFeld(q, s, d, inPlace, inPlace, std::size(werte));
+                for (std::size_t i = 0; i < std::size(werte); ++i) {
+                    const double y = umgerechnet(q, s, d, werte[i]);
+                    const std::string erwartet = fieldText(q, s, d, werte[i]);
+                    const std::string text = q == TemperatureQuantity ? temperatureText(y) : resultText(y);
+                    EXPECT_EQ(text, erwartet) << q << " " << s << " " << d << " " << werte[i];
+                    EXPECT_EQ(std::memcmp(&feld[i], &y, sizeof y), 0) << q << " " << s << " " << d;
+                    EXPECT_EQ(std::memcmp(&inPlace[i], &y, sizeof y), 0) << q << " " << s << " " << d;
+                }
+            }
+        }
+    }
+}
+
+TEST(Umgerechnet, ExactTemperaturesAndNanOutsideTheTable) {
+    EXPECT_EQ(umgerechnet(TemperatureQuantity, 4, 3, 212.0), 100.0);  // °F to °C
+    EXPECT_DOUBLE_EQ(umgerechnet(TemperatureQuantity, 4, 1, 32.0), 273.15);   // °F to K
+    EXPECT_EQ(umgerechnet(TemperatureQuantity, 3, 3, -12.5), -12.5);
+    EXPECT_TRUE(std::isnan(umgerechnet(0, 1, 1, 1.0)));
+    EXPECT_TRUE(std::isnan(umgerechnet(3, 1, MaxUnits + 1, 1.0)));
+    EXPECT_TRUE(std::isnan(umgerechnet(QuantityCount + 1, 1, 1, 1.0)));
+}
