@@ -14,6 +14,9 @@ namespace {
 
 const Argument Formel{"FORMEL", Art::Text};
 const Argument Q{"Q", Art::Groesse};
+const Argument Ansetzen{"ansetzen", Art::Unterbefehl};
+const Argument Verduennen{"verduennen", Art::Unterbefehl};
+const Argument Stamm{"stamm", Art::Unterbefehl};
 
 }  // namespace
 
@@ -81,6 +84,58 @@ const std::vector<Befehl>& befehle() {
            "(.TVK); --molmassen berechnet die Molmassen zuerst aus den Formeln. VORGABE je Komponente 1..n-1 "
            "(Modus 3: 1..n). Die Datei wird nicht geschrieben."}},
          true, false},
+        {"loesung",
+         {{"-m", {{"MASSE", Art::Text}}},
+          {"-c", {{"KONZENTRATION", Art::Text}}},
+          {"-V", {{"VOLUMEN", Art::Text}}},
+          {"--c1", {{"KONZENTRATION", Art::Text}}},
+          {"--V1", {{"VOLUMEN", Art::Text}}},
+          {"--c2", {{"KONZENTRATION", Art::Text}}},
+          {"--V2", {{"VOLUMEN", Art::Text}}},
+          {"-w", {{"PROZENT", Art::Text}}},
+          {"--dichte", {{"DICHTE", Art::Text}}},
+          {"--VStamm", {{"VOLUMEN", Art::Text}}},
+          {"--formel", {{"FORMEL", Art::Text}}},
+          {"-M", {{"MOLMASSE", Art::Text}}},
+          {"--gehalt", {{"PROZENT", Art::Text}}},
+          {"--einheit", {{"EINHEIT", Art::Text}}},
+          {"--alle", {}}},
+         {{loesungAnsetzen,
+           {{"-m", false}, {"-c", false}, {"-V", false}, {"--formel", false}, {"-M", false}, {"--gehalt", false},
+            {"--einheit", false}, {"--alle", false}},
+           {Ansetzen}, 1, false,
+           "Lösung ansetzen, m = c · V · M: von Masse m (kg, g, mg, µg), Konzentration c (mol/L, mmol/L, µmol/L, "
+           "nmol/L, g/L, mg/L, mg/mL, µg/mL, % (w/v); auch M, mM, µM, nM), Volumen V (L, mL, µL) und Molmasse bleibt "
+           "genau eine ungenannt und wird ausgegeben (\"m = 2.191604 g\"). Werte mit Einheit wie getippt (\"0,1 "
+           "mol/L\", \"250 mL\"); eine Einheit allein (-m mg) wählt die Einheit des Ergebnisses, wie --einheit. M "
+           "aus --formel (erweitert gelesen, Hydrate zählen: CuSO4·5H2O) oder als -M in g/mol; eine Konzentration in "
+           "g/L und ähnlichen braucht keine. --gehalt (Reinheit in Massenprozent, sonst 100) gibt dazu die Einwaage "
+           "m / Gehalt. --alle gibt jede Größe aus, auch die Stoffmenge n."},
+          {loesungAnsetzenZeilen, {{"--einheit", false}, {"--alle", false}}, {Ansetzen, {"-", Art::Strich}}, 2, false,
+           "je Zeile der Standardeingabe ein Ansatz, Spalten durch Tabulator getrennt: m, c, V, Formel, M, Gehalt "
+           "(hintere dürfen fehlen, eine leere Spalte ist die gesuchte Größe); eine Ergebniszeile je Zeile, die "
+           "Größen durch Tabulator getrennt; eine abgelehnte Zeile ergibt \"Unzulässige Eingabe\" und eine Meldung "
+           "mit ihrer Nummer, dann endet der Befehl mit dem Exit-Status 1"},
+          {loesungVerduennen,
+           {{"--c1", false}, {"--V1", false}, {"--c2", false}, {"--V2", false}, {"--formel", false}, {"-M", false},
+            {"--einheit", false}, {"--alle", false}},
+           {Verduennen}, 1, false,
+           "Lösung verdünnen, c1 · V1 = c2 · V2: genau eine der vier Größen bleibt ungenannt und wird ausgegeben, "
+           "dazu das zuzugebende Lösungsmittel V2 - V1. Eine Verdünnung zu höherer Konzentration wird abgelehnt. "
+           "Zwischen mol/L und g/L vermittelt die Molmasse (--formel oder -M)."},
+          {loesungVerduennenZeilen, {{"--einheit", false}, {"--alle", false}}, {Verduennen, {"-", Art::Strich}}, 2, false,
+           "dasselbe je Zeile der Standardeingabe, Spalten: c1, V1, c2, V2, Formel, M (wie bei ansetzen -)"},
+          {loesungStamm,
+           {{"-w", false}, {"--dichte", false}, {"--formel", false}, {"-M", false}, {"-c", false}, {"-V", false},
+            {"--VStamm", false}, {"--einheit", false}, {"--alle", false}},
+           {Stamm}, 1, false,
+           "Lösung aus einer Stammlösung mit Massenanteil w (in %) und Dichte (g/mL, g/cm^3, kg/m^3), etwa 37 % HCl "
+           "mit 1,19 g/mL: ihre Konzentration c(Stamm) = w · Dichte / M (M aus --formel oder -M). Mit zwei von "
+           "gewünschter Konzentration -c, Volumen -V und Volumen der Stammlösung --VStamm wird die dritte "
+           "ausgegeben, dazu das Lösungsmittel V - V(Stamm)."},
+          {loesungStammZeilen, {{"--einheit", false}, {"--alle", false}}, {Stamm, {"-", Art::Strich}}, 2, false,
+           "dasselbe je Zeile der Standardeingabe, Spalten: w, Dichte, c, V, V(Stamm), Formel, M (wie bei ansetzen -)"}},
+         false, false},
     };
     return tabelle;
 }
@@ -172,6 +227,10 @@ bool passtZurArt(std::string_view a, Art art) {
     }
 }
 
+bool passtZumArgument(std::string_view a, const Argument& argument) {
+    return argument.art == Art::Unterbefehl ? a == argument.name : passtZurArt(a, argument.art);
+}
+
 bool formErlaubt(const Form& form, std::string_view option) {
     return std::any_of(form.optionen.begin(), form.optionen.end(),
                        [&](const FormOption& o) { return o.name == option; });
@@ -195,9 +254,11 @@ bool passt(const Form& form, const Aufruf& aufruf, bool gestalt) {
     if (!optionenPassen(form, aufruf)) return false;
     const std::size_t n = aufruf.positionen.size();
     if (n < form.mindestens || n > hoechstens(form)) return false;
-    for (std::size_t i = 0; gestalt && i < n; ++i)
-        if (!passtZurArt(aufruf.positionen[i], form.positionen[std::min(i, form.positionen.size() - 1)].art))
-            return false;
+    // A sub-command word decides the form even where the shapes are not asked for.
+    for (std::size_t i = 0; i < n; ++i) {
+        const Argument& arg = form.positionen[std::min(i, form.positionen.size() - 1)];
+        if ((gestalt || arg.art == Art::Unterbefehl) && !passtZumArgument(aufruf.positionen[i], arg)) return false;
+    }
     return true;
 }
 
@@ -256,6 +317,10 @@ std::optional<std::string> liesAufruf(const Befehl& befehl, const Args& args, Au
 
 std::string aufrufZeile(const Befehl& befehl, const Form& form, const Schrift& schrift) {
     std::string s = schrift.fett(befehl.name);
+    // A sub-command word stands first, as it is typed: "loesung ansetzen [-c ...]".
+    std::size_t erste = 0;
+    for (; erste < form.positionen.size() && form.positionen[erste].art == Art::Unterbefehl; ++erste)
+        s += " " + schrift.fett(form.positionen[erste].name);
     for (const FormOption& fo : form.optionen) {
         const Option* o = findeOption(befehl, fo.name);
         std::string teil = schrift.fett(fo.name);
@@ -263,8 +328,9 @@ std::string aufrufZeile(const Befehl& befehl, const Form& form, const Schrift& s
         s += " " + (fo.pflicht ? teil : "[" + teil + "]");
         if (o->mehrfach) s += " [" + schrift.fett(fo.name) + " ...]";
     }
-    for (std::size_t i = 0; i < form.positionen.size(); ++i) {
-        std::string teil = schrift.kursiv(form.positionen[i].name);
+    for (std::size_t i = erste; i < form.positionen.size(); ++i) {
+        const Argument& arg = form.positionen[i];
+        std::string teil = arg.art == Art::Unterbefehl ? schrift.fett(arg.name) : schrift.kursiv(arg.name);
         if (form.wiederholt && i + 1 == form.positionen.size()) teil += "...";
         s += " " + (i < form.mindestens ? teil : "[" + teil + "]");
     }

@@ -28,6 +28,7 @@ enum class Art : std::uint8_t {
     Modus,          // M: a mixture mode 1..5, begins with a digit
     Datei,          // a file name
     Strich,         // exactly "-": values from standard input
+    Unterbefehl,    // exactly the argument's name: a sub-command word ("ansetzen")
 };
 
 struct Argument {
@@ -114,6 +115,8 @@ inline constexpr std::string_view VersionOption = "--version";
 bool siehtAusWieOption(std::string_view a);
 // Whether `a` has the shape an argument of kind `art` needs to tell a form apart.
 bool passtZurArt(std::string_view a, Art art);
+// The same for one argument of a form: a sub-command word must be its name.
+bool passtZumArgument(std::string_view a, const Argument& argument);
 // Whether `form` takes `option`.
 bool formErlaubt(const Form& form, std::string_view option);
 

@@ -27,6 +27,12 @@ int umrechnenMitNamen(const Aufruf& aufruf);
 int umrechnenZeilen(const Aufruf& aufruf);
 int mischung(const Aufruf& aufruf);
 int mischungAusSitzung(const Aufruf& aufruf);
+int loesungAnsetzen(const Aufruf& aufruf);
+int loesungAnsetzenZeilen(const Aufruf& aufruf);
+int loesungVerduennen(const Aufruf& aufruf);
+int loesungVerduennenZeilen(const Aufruf& aufruf);
+int loesungStamm(const Aufruf& aufruf);
+int loesungStammZeilen(const Aufruf& aufruf);
 
 // Prints "tarvik-rechner: <message>" and the help of `befehl` (of all commands for nullptr)
 // to standard error; returns 2.

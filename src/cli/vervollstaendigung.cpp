@@ -202,9 +202,9 @@ units::GroessenMaske einheitenMaske(const Aufruf& a, std::string_view andere) {
     return m.any() ? m : units::namensGroessen();
 }
 
-void fuerArt(Kandidaten& k, Art art, const Aufruf& a, const std::string& aktuell) {
+void fuerArt(Kandidaten& k, const Argument& argument, const Aufruf& a, const std::string& aktuell) {
     const std::string andere = a.positionen.empty() ? std::string() : a.positionen.back();
-    switch (art) {
+    switch (argument.art) {
         case Art::Groesse: zahlen(k.werte, units::QuantityCount); break;
         case Art::Modus: zahlen(k.werte, 5); break;
         case Art::Einheitnummer:
@@ -225,6 +225,7 @@ void fuerArt(Kandidaten& k, Art art, const Aufruf& a, const std::string& aktuell
         case Art::Wort: k.werte = suchwoerter(); break;
         case Art::Datei: k.dateien = true; break;
         case Art::Strich: k.werte.emplace_back("-"); break;
+        case Art::Unterbefehl: k.werte.emplace_back(argument.name); break;
         case Art::Text: case Art::Zahl: break;
     }
 }
@@ -256,7 +257,7 @@ Kandidaten kandidaten(const std::vector<std::string>& args, const std::string& a
         }
     }
     if (offen) {
-        fuerArt(k, offen->werte[a.optionen.back().second.size()].art, a, aktuell);
+        fuerArt(k, offen->werte[a.optionen.back().second.size()], a, aktuell);
         return k;
     }
     for (const Form& f : b->formen) {
@@ -265,13 +266,13 @@ Kandidaten kandidaten(const std::vector<std::string>& args, const std::string& a
         const std::size_t n = a.positionen.size();
         bool moeglich = optionenPassen && (n <= f.positionen.size() || f.wiederholt);
         for (std::size_t i = 0; moeglich && i < n; ++i)
-            moeglich = passtZurArt(a.positionen[i], f.positionen[std::min(i, f.positionen.size() - 1)].art);
+            moeglich = passtZumArgument(a.positionen[i], f.positionen[std::min(i, f.positionen.size() - 1)]);
         if (!moeglich) continue;
         if (optionErwartet)
             for (const FormOption& fo : f.optionen)
                 if (!a.hat(fo.name) || findeOption(*b, fo.name)->mehrfach) k.werte.emplace_back(fo.name);
         if (n < f.positionen.size() || (f.wiederholt && !f.positionen.empty()))
-            fuerArt(k, f.positionen[std::min(n, f.positionen.size() - 1)].art, a, aktuell);
+            fuerArt(k, f.positionen[std::min(n, f.positionen.size() - 1)], a, aktuell);
     }
     if (optionErwartet) k.werte.emplace_back(HilfeOption);
     return k;
