@@ -35,7 +35,7 @@ def main():
 
         # Molar mass calculator with a result, then its atom table.
         before = display.image(main_window)
-        display.keys("alt", "Right", "Right", "Return")
+        display.keys("alt", "Right", "Right", "Right", "Return")
         display.type("CH3-CH2-OH")
         display.keys("Return")
         shoot(display, main_window, os.path.join(out, "molmasse.png"), before)
@@ -107,6 +107,41 @@ def main():
         before = display.settled(sheet)
         display.keys("ctrl+End", *["shift+Up"] * 6)
         shoot(display, sheet, os.path.join(out, "protokoll-mischung.png"), before)
+
+        # Solutions, once the mixture window is closed: sodium chloride weighed in, a dilution,
+        # and 1 L of 1 mol/L from 37 % HCl.
+        display.focus(sheet)
+        display.keys("Escape")
+        display.gone("Ergebnis-Tabelle")
+        display.focus(main_window)
+        display.keys("Escape")  # closes the mixture window
+        before = display.settled(main_window)
+        display.keys("alt", "Right", "Right", "Return")
+        display.type("NaCl")
+        display.keys(*["Tab"] * 6)  # past M, Gehalt and m to c
+        display.type("0,15")
+        display.keys("Tab", "Tab")
+        display.type("250")
+        display.keys("Return")
+        display.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab")  # the dilution's c1
+        display.type("1")
+        display.keys("Tab", "Tab", "Tab", "Tab")  # c2
+        display.type("0,1")
+        display.keys("Tab", "Tab")
+        display.type("500")
+        display.keys("Return")
+        display.keys("Tab", "Tab", "Tab")  # the stock's formula
+        display.type("HCl")
+        display.keys("Tab", "Tab", "Tab")
+        display.type("37")
+        display.keys("Tab")
+        display.type("1,19")
+        display.keys("Tab", "Tab", "Tab", "Tab")  # past its unit and c(Stamm) to c
+        display.type("1")
+        display.keys("Tab", "Tab")
+        display.type("1")
+        display.keys("Tab", "Up", "Return")  # the volume in L
+        shoot(display, main_window, os.path.join(out, "loesung.png"), before)
     finally:
         proc.kill()
         proc.wait()

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "loesung/ui/frmloesung.h"
 #include "mixture/modi.h"
 #include "mixture/ui/frmmolandmasse.h"
 #include "molcalc/ui/frmatomtabelle.h"
@@ -175,6 +176,10 @@ void MDITarvik::buildMenu() {
         mnuKonz[static_cast<std::size_t>(i)] = a;
     }
 
+    mnuLoesung = bar->addAction(QString::fromUtf8("Lösungen"));
+    mnuLoesung->setObjectName(QStringLiteral("mnuLoesung"));
+    connect(mnuLoesung, &QAction::triggered, this, [this] { showFrmLoesung(); });
+
     mnuMolCalc = bar->addAction(QStringLiteral(" Molmasse-Rechner"));
     mnuMolCalc->setObjectName(QStringLiteral("mnuMolCalc"));
     connect(mnuMolCalc, &QAction::triggered, this, [this] { showFrmCalcMolmasse(); });
@@ -243,6 +248,8 @@ void MDITarvik::cmdExit_Click() { close(); }
 void MDITarvik::ProgrammBeenden() {
     if (ending_) return;
     ending_ = true;
+    // The solutions window keeps its inputs in the settings, not in the session.
+    if (loesung_) loesung_->speichereEingaben();
     SaveProject(state_.shell.LetzteSitzung);
     // The protocol is no part of a session; its copy beside it survives a stray Esc.
     shell::SchreibLetztesProtokoll(state_, platform_);
@@ -346,6 +353,21 @@ frmDruckblatt* MDITarvik::showFrmDruckblatt() {
     return druckblatt_;
 }
 
+frmLoesung* MDITarvik::showFrmLoesung() {
+    if (!loesung_) {
+        loesung_ = new frmLoesung(state_, platform_);
+        QMdiSubWindow* sub = addChild(loesung_);
+        sub->move(twips(60), 0);
+        connect(loesung_, &frmLoesung::protokollZeigen, this, [this] { showFrmDruckblatt(); });
+        connect(loesung_, &frmLoesung::protokollGeaendert, this, &MDITarvik::refreshDruckblatt);
+    }
+    QWidget* sub = loesung_->parentWidget();
+    sub->show();
+    mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(sub));
+    loesung_->setFocusToInput();
+    return loesung_;
+}
+
 void MDITarvik::refreshDruckblatt() {
     if (druckblatt_) druckblatt_->refreshText();
 }
@@ -366,6 +388,7 @@ frmCalcMolmasse* MDITarvik::calcMolmasse() const { return calcMolmasse_; }
 frmAtomtabelle* MDITarvik::atomtabelle() const { return atomtabelle_; }
 frmDruckblatt* MDITarvik::druckblatt() const { return druckblatt_; }
 frmMolAndMasse* MDITarvik::molAndMasse() const { return molAndMasse_; }
+frmLoesung* MDITarvik::loesung() const { return loesung_; }
 
 void MDITarvik::SaveProject(const std::string& fil) { shell::SaveProject(state_, platform_, fil); }
 

@@ -29,6 +29,7 @@ class frmMolAndMasse;
 class frmCalcMolmasse;
 class frmAtomtabelle;
 class frmDruckblatt;
+class frmLoesung;
 
 class MDITarvik : public QMainWindow {
     Q_OBJECT
@@ -41,6 +42,7 @@ public:
     frmCalcMolmasse* showFrmCalcMolmasse();
     frmAtomtabelle* showFrmAtomtabelle();
     frmDruckblatt* showFrmDruckblatt();
+    frmLoesung* showFrmLoesung();
     // Unloads the mixture window if it is loaded and shows it again for the current mode.
     frmMolAndMasse* reopenFrmMolAndMasse();
 
@@ -50,6 +52,7 @@ public:
     frmAtomtabelle* atomtabelle() const;
     frmDruckblatt* druckblatt() const;
     frmMolAndMasse* molAndMasse() const;
+    frmLoesung* loesung() const;
     QMdiArea* mdiArea() const { return mdi_; }
 
     void mnuKonz_Click(int16_t Index);
@@ -103,6 +106,7 @@ private:
     QAction* mnuUnit = nullptr;
     QMenu* mnuKonzentration = nullptr;
     std::array<QAction*, 7> mnuKonz{};  // 1..6; 4 is the separator
+    QAction* mnuLoesung = nullptr;
     QAction* mnuMolCalc = nullptr;
     QAction* mnuInfo = nullptr;
     bool ending_ = false;
@@ -112,6 +116,7 @@ private:
     QPointer<frmAtomtabelle> atomtabelle_;
     QPointer<frmDruckblatt> druckblatt_;
     QPointer<frmMolAndMasse> molAndMasse_;
+    QPointer<frmLoesung> loesung_;
 };
 
 }  // namespace tarvik::ui

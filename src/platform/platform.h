@@ -1,6 +1,6 @@
 // Everything outside the program: message boxes, file and printer dialogs, printing, clipboard,
-// today's date, the program folder, the user's data folder, the locale's number text and ending
-// the process.
+// today's date, the program folder, the user's data and settings folders, the locale's number
+// text and ending the process.
 // QtPlatform implements it for the desktop; window tests use a FakePlatform that records calls.
 #pragma once
 
@@ -82,6 +82,9 @@ public:
     // The folder for this user's own files of the program, created when missing, without trailing
     // separator; "" when the platform has none or it cannot be created.
     virtual std::string userDataFolder() = 0;
+    // The folder for this user's settings of the program (the windows' last inputs), created
+    // when missing, without trailing separator; "" when the platform keeps no settings.
+    virtual std::string userConfigFolder() = 0;
     // The number as the user's locale writes it for display ("0,75" in German).
     virtual std::string localeNumberText(double value) = 0;
     // Ends the program at once: no further events, no close handlers of other windows.

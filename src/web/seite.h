@@ -33,6 +33,7 @@ public:
     platform::Datum today() override;
     std::string programFolder() override { return {}; }
     std::string userDataFolder() override { return {}; }
+    std::string userConfigFolder() override { return {}; }
     std::string localeNumberText(double value) override;
     void endProgram() override {}
 

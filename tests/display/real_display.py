@@ -45,7 +45,10 @@ class Display:
         os.close(write_end)
         with os.fdopen(read_end) as f:
             self.name = ":" + f.readline().strip()
-        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        # A settings folder of its own, so the user's last inputs never show in a test or a picture.
+        self.config = tempfile.mkdtemp(prefix="tarvik-config-")
+        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
+                        XDG_CONFIG_HOME=self.config)
         self.env.pop("WAYLAND_DISPLAY", None)
 
     def xdotool(self, *args):
@@ -119,6 +122,7 @@ class Display:
     def close(self):
         self.xvfb.kill()
         self.xvfb.wait()
+        shutil.rmtree(self.config, ignore_errors=True)
 
 
 def on_failure(display, proc, name):
@@ -154,8 +158,8 @@ def main():
         main_window = display.window("Tarvik - Hilfsprogramm")
         display.focus(main_window)
 
-        # Molar mass calculator: Alt selects the menu bar, the third item opens it.
-        display.keys("alt", "Right", "Right", "Return")
+        # Molar mass calculator: Alt selects the menu bar, the fourth item opens it.
+        display.keys("alt", "Right", "Right", "Right", "Return")
         display.type("CH3-CH2-OH")
         display.keys("Return")
 

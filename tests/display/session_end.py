@@ -74,7 +74,7 @@ def main():
         display.keys("Return")
         display.gone("Fehler bei Laden Projektfile")
         display.focus(display.window("Tarvik - Hilfsprogramm"))
-        display.keys("alt", "Right", "Right", "Return")
+        display.keys("alt", "Right", "Right", "Right", "Return")  # the molar mass calculator
         display.type("C6H12O6")
         display.handled(proc)
         end_with(proc, signal.SIGHUP)

@@ -31,6 +31,7 @@ public:
     platform::Datum date{6, 12, 2026};
     std::string folder = "/tmp";
     std::string dataFolder;  // the user's data folder; "" = none
+    std::string configFolder;  // the user's settings folder; "" = none
     // What the locale makes of every number: "0,75" stands for a locale with a decimal comma.
     std::string numberText = "0.75";
 
@@ -61,6 +62,7 @@ public:
     platform::Datum today() override { return date; }
     std::string programFolder() override { return folder; }
     std::string userDataFolder() override { return dataFolder; }
+    std::string userConfigFolder() override { return configFolder; }
     std::string localeNumberText(double) override { return numberText; }
     void endProgram() override { ++endCalls; }
 

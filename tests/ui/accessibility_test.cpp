@@ -111,6 +111,7 @@ private slots:
         w.showFrmunits();
         w.showFrmCalcMolmasse();
         w.mnuKonz_Click(5);
+        w.showFrmLoesung();
         ui::frmAtomtabelle* atome = w.showFrmAtomtabelle();
         ui::frmDruckblatt* blatt = w.showFrmDruckblatt();
 

@@ -74,7 +74,8 @@ private slots:
         QStringList top;
         for (QAction* a : w.menuBar()->actions()) top << a->text();
         QCOMPARE(top, (QStringList{QStringLiteral("Einheitenumrechnung"), QStringLiteral("Mischungen"),
-                                   QStringLiteral(" Molmasse-Rechner"), QStringLiteral(" ? ")}));
+                                   QString::fromUtf8("Lösungen"), QStringLiteral(" Molmasse-Rechner"),
+                                   QStringLiteral(" ? ")}));
         auto* konz = w.findChild<QMenu*>(QStringLiteral("mnuKonzentration"));
         QVERIFY(konz);
         const QList<QAction*> items = konz->actions();

@@ -179,6 +179,12 @@ std::string QtPlatform::userDataFolder() {
     return QDir::toNativeSeparators(folder).toStdString();
 }
 
+std::string QtPlatform::userConfigFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    return QDir::toNativeSeparators(folder).toStdString();
+}
+
 std::string QtPlatform::localeNumberText(double value) {
     return QLocale().toString(value).toStdString();
 }

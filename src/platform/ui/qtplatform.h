@@ -35,6 +35,7 @@ public:
     Datum today() override;
     std::string programFolder() override;
     std::string userDataFolder() override;
+    std::string userConfigFolder() override;
     std::string localeNumberText(double value) override;
     void endProgram() override;
 
