@@ -548,7 +548,7 @@
     legende.id = t.id + '-titel';
     legende.textContent = teil.titel;
     const formel = $('.formelzeile', t);
-    formel.id = t.id + '-formel';
+    formel.id = t.id + '-gleichung';
     formel.textContent = teil.formel;
     t.setAttribute('aria-describedby', formel.id);
     const antwort = $('.antwort', t);
