@@ -49,7 +49,7 @@ void protokolliere(const Ergebnis& r, protocol::ProtocolState& prot) {
     p += nz;
     // The formula and the molar mass taken from it; a typed M stands among the given rows.
     if (!r.formel.empty() && r.molmasse) {
-        p += "Stoff = " + r.formel + " ;M/ (g/mol) =";
+        p += "Stoff = " + r.formel + " ;M/ (g/mol) = ";
         appendWertText(p, *r.molmasse);
         p += nz;
     }

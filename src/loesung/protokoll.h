@@ -2,7 +2,7 @@
 // tables, so it prints, saves and copies to spreadsheets ("|" becomes a tab) the same way.
 //
 //         Lösung ansetzen: m = c · V · M
-//         Stoff = CuSO4·5H2O ;Hill = CuH10O9S ;M/ (g/mol) =  249.685
+//         Stoff = CuSO4·5H2O ;M/ (g/mol) =  249.685
 //         --------------------------------------------
 //                         |Wert         |Einheit
 //         --------------------------------------------

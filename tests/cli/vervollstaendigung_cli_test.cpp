@@ -29,7 +29,11 @@ TEST_P(Vervollstaendigung, RepliesForReadlinesWord) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Vervollstaendigung, ::testing::Values(
     // Every command and the program's options; every option of a command.
-    Fall{"", "namen\n--help\n--version\natomtabelle\neinheiten\ngroessen\nmischung\nmolmasse\numrechnen\nzusammensetzung\n"},
+    Fall{"", "namen\n--help\n--version\natomtabelle\neinheiten\ngroessen\nloesung\nmischung\nmolmasse\numrechnen\nzusammensetzung\n"},
+    // A sub-command word is offered by its name; after it, only the options of its forms.
+    Fall{"loesung ve", "namen\nverduennen\n"},
+    Fall{"loesung stamm --", "namen\n--VStamm\n--alle\n--dichte\n--einheit\n--formel\n--help\n"},
+    Fall{"loesung verduennen --c1 1 ", "namen\n--V1\n--V2\n--alle\n--c2\n--einheit\n--formel\n--help\n-M\n"},
     Fall{"z", "namen\nzusammensetzung\n"},
     Fall{"molmasse -", "namen\n--erweitert\n--help\n"},
     Fall{"molmasse --erweitert -", "namen\n--help\n"},

@@ -262,7 +262,7 @@ TEST(Loesung, Protokoll) {
     const std::string nz = "\r\n        ";
     const std::string D(44, '-');
     EXPECT_EQ(prot.ProtText,
-              "Kopf" + nz + "Lösung ansetzen: m = c · V · M" + nz + "Stoff = CuSO4·5H2O ;M/ (g/mol) = 249.685" + nz + D + nz +
+              "Kopf" + nz + "Lösung ansetzen: m = c · V · M" + nz + "Stoff = CuSO4·5H2O ;M/ (g/mol) =  249.685" + nz + D + nz +
                   "                |Wert         |Einheit      " + nz + D + nz +
                   "Konzentration c | .1          |mol/L        " + nz +
                   "Volumen V       | 1           |L            " + nz +
