@@ -156,7 +156,7 @@ test('Lösungen: Ergebnisse und Meldungen wie tarvik-rechner loesung, jede Rechn
   const protokoll = await page.getByRole('region', { name: 'Ergebnis-Tabelle (editierbar)' }).getByRole('textbox').inputValue();
   assert.equal(protokoll.match(/^ {8}Lösung (ansetzen|verdünnen|aus Stammlösung): /gm).length, bloecke);
   const strich = '-'.repeat(44);
-  const block = ['Lösung ansetzen: m = c · V · M', 'Stoff = NaCl ;M/ (g/mol) = 58.44277', strich, '                |Wert         |Einheit      ',
+  const block = ['Lösung ansetzen: m = c · V · M', 'Stoff = NaCl ;M/ (g/mol) =  58.44277', strich, '                |Wert         |Einheit      ',
     strich, 'Konzentration c | .15         |mol/L        ', 'Volumen V       | 250         |mL           ', strich,
     'Masse m         | 2.191604    |g            ', 'Stoffmenge n    | .0375       |mol          ', strich];
   assert.ok(protokoll.includes(block.map((z) => ' '.repeat(8) + z).join('\n')), protokoll);
