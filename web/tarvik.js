@@ -516,6 +516,203 @@
     $('#zeileVolumen').hidden = !info.volumen;
   }
 
+  // ---- Lösungen: three parts over the solution calculator. The last result stays marked in
+  // its field until edited, so Enter again solves for the same quantity; the inputs are kept in
+  // the browser, apart from the session file, whose bytes stay as they are.
+  const LOESUNG_SPEICHER = 'tarvik-loesungen';
+  const LOESUNG_LAENGE = 32767;
+  let loesungTeile = null;
+  const loesungBerechnet = [];
+
+  const loesungId = (teil, feld) => 'lsg-' + teil.schluessel + '-' + feld.schluessel;
+
+  function zeigeLoesungen() {
+    let f = $('#frmLoesungen');
+    if (!f) {
+      f = vorlage('tplFrmLoesungen');
+      loesungTeile = tarvik.loesungTeile();
+      loesungTeile.forEach((teil, k) => $('#loesungTeile', f).append(baueLoesungTeil(teil, k)));
+      $('#cmdDruckblattLoesungen', f).addEventListener('click', zeigeDruckblatt);
+      zeigeFenster(f);
+      ladeLoesungen();
+    } else {
+      zeigeFenster(f);
+    }
+    $('#frmLoesungen input:not([readonly])').focus();
+  }
+
+  function baueLoesungTeil(teil, k) {
+    const t = vorlage('tplLoesungTeil');
+    t.id = 'lsg-' + teil.schluessel;
+    const legende = $('legend', t);
+    legende.id = t.id + '-titel';
+    legende.textContent = teil.titel;
+    const formel = $('.formelzeile', t);
+    formel.id = t.id + '-gleichung';
+    formel.textContent = teil.formel;
+    t.setAttribute('aria-describedby', formel.id);
+    const antwort = $('.antwort', t);
+    antwort.id = t.id + '-antwort';
+    antwort.setAttribute('aria-label', 'Ergebnis: ' + teil.titel);
+    loesungBerechnet[k] = -1;
+    const felder = $('.loesungsfelder', t);
+    teil.felder.forEach((feld, i) => {
+      const zeile = document.createElement('div');
+      zeile.className = 'feldzeile';
+      const id = loesungId(teil, feld);
+      const label = document.createElement('label');
+      label.htmlFor = id;
+      label.textContent = feld.name;
+      const eingabe = eingabefeld(id, '', feld.einheiten.length ? 'zahl' : 'formel');
+      eingabe.removeAttribute('aria-labelledby');
+      eingabe.maxLength = LOESUNG_LAENGE;
+      zeile.append(label, eingabe);
+      if (feld.ergebnis) {
+        eingabe.readOnly = true;
+        eingabe.classList.add('ergebnis');
+      } else {
+        markiereBeiFokus(eingabe);
+        if (feld.einheiten.length) {
+          zahlenfeld(eingabe);
+          eingabe.inputMode = 'decimal';
+        }
+        eingabe.addEventListener('input', () => {
+          if (loesungBerechnet[k] === i) loesungBerechnet[k] = -1;
+          eingabe.classList.remove('berechnet');
+          speichereLoesungen();
+        });
+        beiEnter(eingabe, () => loesungRechnen(k));
+      }
+      if (feld.einheiten.length > 1) {
+        const liste = document.createElement('select');
+        liste.id = id + '-einheit';
+        liste.setAttribute('aria-label', 'Einheit ' + feld.name);
+        feld.einheiten.forEach((text, u) => liste.add(new Option(text, String(u))));
+        liste.value = String(feld.standard);
+        liste.addEventListener('change', speichereLoesungen);
+        beiEnter(liste, () => loesungRechnen(k));
+        zeile.append(liste);
+      } else if (feld.einheiten.length === 1) {
+        const einheit = document.createElement('span');
+        einheit.className = 'einheitstext';
+        einheit.textContent = feld.einheiten[0];
+        zeile.append(einheit);
+      } else {
+        // The formula's molar mass and Hill formula as it is typed, or why it cannot be read.
+        const stoff = document.createElement('p');
+        stoff.id = id + '-stoff';
+        stoff.className = 'hill';
+        stoff.setAttribute('aria-live', 'polite');
+        eingabe.setAttribute('aria-describedby', stoff.id);
+        eingabe.addEventListener('input', () => zeigeStoff(eingabe, stoff));
+        zeile.append(stoff);
+      }
+      felder.append(zeile);
+    });
+    $('.berechnen', t).addEventListener('click', () => loesungRechnen(k));
+    return t;
+  }
+
+  function zeigeStoff(eingabe, zeile) {
+    const s = tarvik.loesungStoff(eingabe.value);
+    zeile.textContent = s.meldung || (s.molmasse ? s.molmasse + ' · Hill-Formel: ' + s.hill : '');
+    zeile.classList.toggle('lesefehler', !!s.meldung);
+  }
+
+  function loesungFeld(k, i) {
+    return $('#' + loesungId(loesungTeile[k], loesungTeile[k].felder[i]));
+  }
+
+  function loesungEinheit(k, i) {
+    const liste = $('#' + loesungId(loesungTeile[k], loesungTeile[k].felder[i]) + '-einheit');
+    return liste ? Number(liste.value) : 0;
+  }
+
+  function loesungRechnen(k) {
+    const teil = loesungTeile[k];
+    const werte = teil.felder.map((feld, i) => ({ wert: loesungFeld(k, i).value, einheit: loesungEinheit(k, i) }));
+    const r = tarvik.loesungRechnen(k, werte, loesungBerechnet[k]);
+    const antwort = $('#lsg-' + teil.schluessel + '-antwort');
+    if (!r.ok) {
+      // A refused calculation shows no result: neither answer lines nor the stock's molarity.
+      antwort.textContent = '';
+      teil.felder.forEach((feld, i) => {
+        if (feld.ergebnis) loesungFeld(k, i).value = '';
+      });
+      if (r.feld >= 0) {
+        const feld = loesungFeld(k, r.feld);
+        wennMeldungenGelesen(() => feld.readOnly ? $('#lsg-' + teil.schluessel + ' .berechnen').focus() : feld.focus());
+      }
+      return;
+    }
+    for (const e of r.felder) {
+      const feld = loesungFeld(k, e.i);
+      feld.value = e.text;
+      const liste = $('#' + feld.id + '-einheit');
+      if (liste) liste.value = String(e.einheit);
+      if (!teil.felder[e.i].ergebnis) {
+        teil.felder.forEach((_, i) => loesungFeld(k, i).classList.remove('berechnet'));
+        feld.classList.add('berechnet');
+        loesungBerechnet[k] = e.i;
+      }
+    }
+    antwort.textContent = r.antwort;
+    protokollZeigen();
+    speichereLoesungen();
+  }
+
+  // {teil: {felder: {feld: [text, unit]}, berechnet: feld}}; what does not fit the page is left out.
+  function speichereLoesungen() {
+    const stand = {};
+    loesungTeile.forEach((teil, k) => {
+      const felder = {};
+      teil.felder.forEach((feld, i) => {
+        if (!feld.ergebnis) felder[feld.schluessel] = [loesungFeld(k, i).value, loesungEinheit(k, i)];
+      });
+      const b = loesungBerechnet[k];
+      stand[teil.schluessel] = b >= 0 ? { felder, berechnet: teil.felder[b].schluessel } : { felder };
+    });
+    try {
+      localStorage.setItem(LOESUNG_SPEICHER, JSON.stringify(stand));
+    } catch (e) {
+      // A full or switched-off storage loses only the convenience of finding the fields again.
+    }
+  }
+
+  // The stored inputs back into the fields; anything of the wrong shape, size or unit is skipped.
+  function ladeLoesungen() {
+    let stand;
+    try {
+      const text = localStorage.getItem(LOESUNG_SPEICHER);
+      if (text === null || text.length > 16 * LOESUNG_LAENGE) return;
+      stand = JSON.parse(text);
+    } catch (e) {
+      return;
+    }
+    if (!stand || typeof stand !== 'object') return;
+    loesungTeile.forEach((teil, k) => {
+      const t = Object.prototype.hasOwnProperty.call(stand, teil.schluessel) ? stand[teil.schluessel] : null;
+      if (!t || typeof t !== 'object' || !t.felder || typeof t.felder !== 'object') return;
+      teil.felder.forEach((feld, i) => {
+        if (feld.ergebnis || !Object.prototype.hasOwnProperty.call(t.felder, feld.schluessel)) return;
+        const w = t.felder[feld.schluessel];
+        if (!Array.isArray(w) || w.length !== 2 || typeof w[0] !== 'string' || w[0].length > LOESUNG_LAENGE) return;
+        const e = w[1];
+        const liste = $('#' + loesungId(teil, feld) + '-einheit');
+        if (!Number.isInteger(e) || e < 0 || e >= (liste ? liste.options.length : 1)) return;
+        const eingabe = loesungFeld(k, i);
+        eingabe.value = w[0];
+        if (liste) liste.value = String(e);
+        const stoff = $('#' + eingabe.id + '-stoff');
+        if (stoff) zeigeStoff(eingabe, stoff);
+        if (t.berechnet === feld.schluessel) {
+          loesungBerechnet[k] = i;
+          eingabe.classList.add('berechnet');
+        }
+      });
+    });
+  }
+
   // ---- Ergebnis-Tabelle (the protocol sheet)
   function zeigeDruckblatt() {
     let f = $('#frmDruckblatt');
@@ -647,6 +844,7 @@
       if (!liste.hidden && !e.target.closest('.untermenue')) oeffnen(false);
     });
     $('#mnuUnit').addEventListener('click', zeigeFrmunits);
+    $('#mnuLoesungen').addEventListener('click', zeigeLoesungen);
     $('#mnuMolCalc').addEventListener('click', zeigeMolmasse);
   }
 
@@ -671,7 +869,7 @@
     const hinweis = document.createElement('p');
     hinweis.id = 'start';
     hinweis.className = 'hinweis';
-    hinweis.textContent = 'Einheitenumrechnung, Mischungen und Molmasse-Rechner öffnen oben die Fenster; die Sitzung bleibt in diesem Browser erhalten.';
+    hinweis.textContent = 'Einheitenumrechnung, Mischungen, Lösungen und Molmasse-Rechner öffnen oben die Fenster; die Sitzung bleibt in diesem Browser erhalten.';
     $('#laden').replaceWith(hinweis);
     verdrahteMenue();
     verdrahteSitzungen();

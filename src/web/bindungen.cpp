@@ -25,6 +25,7 @@
 #include "units/anzeige.h"
 #include "units/groessen.h"
 #include "units/umrechnung.h"
+#include "web/loesungen.h"
 #include "web/seite.h"
 
 namespace tarvik::web {
@@ -178,6 +179,14 @@ public:
     // "Berechnen"; true when the protocol grew.
     bool cmdCalc() { return maske_ && mixture::cmdCalc_Click(state_.mixture, state_.protocol, *maske_); }
 
+    // Lösungen
+    val loesungTeile() const { return web::loesungTeile(); }
+    val loesungStoff(const std::string& formel) const { return web::loesungStoff(formel); }
+    // "Berechnen" of part `teil`: the result or the refusal (shown as a message box).
+    val loesungRechnen(int teil, const val& werte, int berechnet) {
+        return web::loesungRechnen(teil, werte, berechnet, state_.protocol, platform_);
+    }
+
     // Ergebnis-Tabelle
     std::string protText() const { return core::mitLf(state_.protocol.ProtText); }
     void setProtText(const std::string& text) { state_.protocol.ProtText = protocol::withCrLf(text); }
@@ -313,6 +322,9 @@ EMSCRIPTEN_BINDINGS(tarvik) {
         .function("kompzahl", &Tarvik::kompzahl)
         .function("cmdCalcMM", &Tarvik::cmdCalcMM)
         .function("cmdCalc", &Tarvik::cmdCalc)
+        .function("loesungTeile", &Tarvik::loesungTeile)
+        .function("loesungStoff", &Tarvik::loesungStoff)
+        .function("loesungRechnen", &Tarvik::loesungRechnen)
         .function("protText", &Tarvik::protText)
         .function("setProtText", &Tarvik::setProtText)
         .function("protokollDatei", &Tarvik::protokollDatei)

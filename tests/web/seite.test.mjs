@@ -529,7 +529,7 @@ test('Offline nach dem ersten Besuch, installierbar, und bei 360 px ohne seitlic
   await kontext.setOffline(true);
   try {
     page = await seite(t, 360);
-    for (const knopf of ['Einheitenumrechnung', 'Molmasse-Rechner']) await page.getByRole('button', { name: knopf }).click();
+    for (const knopf of ['Einheitenumrechnung', 'Lösungen', 'Molmasse-Rechner']) await page.getByRole('button', { name: knopf }).click();
     await page.getByRole('button', { name: 'Mischungen' }).click();
     await page.locator('#mnuKonz_5').click();
     await page.getByLabel('Formel-Eingabe').fill('H2O');
