@@ -26,9 +26,13 @@
 #include "core/zahltext.h"
 #include "core/zitat.h"
 #include "mixture/mischungslauf.h"
+#include "loesung/meldungen.h"
+#include "loesung/protokoll.h"
+#include "loesung/texte.h"
 #include "mixture/mixturestate.h"
 #include "molcalc/molmassenergebnis.h"
 #include "molcalc/zusammensetzung.h"
+#include "protocol/protokoll.h"
 #include "units/einheitennamen.h"
 #include "units/groessen.h"
 #include "units/umrechnung.h"
@@ -339,6 +343,60 @@ std::tuple<std::string, std::vector<std::string>, bool, bool> mischung(
     return {out, meldungen, r.berechnet, r.endlich};
 }
 
+// A value below absolute zero: the command line's message, with the value quoted as typed.
+std::optional<std::string> unterNullpunkt(int q, int s, double x, const std::string& text) {
+    if (!units::unterNullpunkt(q, s, x)) return std::nullopt;
+    return units::nullpunktMeldung(s, core::kurzZitat(text));
+}
+
+// The index of the first value of an array below absolute zero in unit s, or -1.
+std::int64_t ersterUnterNullpunkt(int q, int s, const py::array_t<double, py::array::c_style>& werte) {
+    const double* x = werte.data();
+    const std::size_t n = static_cast<std::size_t>(werte.size());
+    py::gil_scoped_release ohneGil;
+    for (std::size_t i = 0; i < n; ++i)
+        if (units::unterNullpunkt(q, s, x[i])) return static_cast<std::int64_t>(i);
+    return -1;
+}
+
+// One quantity of a solution: (symbol, value, unit, calculated).
+using Posten = std::tuple<std::string, double, std::string, bool>;
+
+Posten posten(const loesung::Posten& p) {
+    return {std::string(loesung::feldSymbol(p.feld)), p.wert,
+            std::string(loesung::einheit(loesung::artVon(p.feld), p.einheit).text), p.berechnet};
+}
+
+// A calculation of the solution calculator from its fields as typed, (symbol, text) each:
+// (solved symbol, answers, every quantity, formula, Hill, M or None, answer text, protocol)
+// or, refused, (message, symbol of the field).
+std::variant<std::tuple<std::string, std::vector<Posten>, std::vector<Posten>, std::string, std::string,
+                        std::optional<double>, std::string, std::string>,
+             std::tuple<std::string, std::string>>
+loesungRechnen(int rechnung, const std::vector<std::tuple<std::string, std::string>>& felder,
+               const std::optional<std::string>& einheit) {
+    const auto r = static_cast<loesung::Rechnung>(rechnung);
+    std::vector<loesung::Text> texte;
+    for (const auto& [symbol, text] : felder) {
+        for (int f = 0; f <= static_cast<int>(loesung::Feld::VStamm); ++f)
+            if (loesung::feldSymbol(static_cast<loesung::Feld>(f)) == symbol) texte.push_back({static_cast<loesung::Feld>(f), text});
+    }
+    loesung::Ergebnis e;
+    {
+        py::gil_scoped_release ohneGil;
+        e = loesung::rechneTexte(r, texte, einheit ? std::optional<std::string_view>(*einheit) : std::nullopt);
+    }
+    if (!e.ok()) return std::make_tuple(loesung::meldungText(*e.ablehnung), std::string(loesung::feldSymbol(e.ablehnung->feld)));
+    std::vector<Posten> antwort, alle;
+    for (const loesung::Feld f : e.antwort) antwort.push_back(posten(*e.posten_(f)));
+    for (const loesung::Posten& p : e.posten) alle.push_back(posten(p));
+    protocol::ProtocolState prot;
+    prot.NeueZeile = std::string(protocol::NeueZeileText);
+    loesung::protokolliere(e, prot);
+    return std::make_tuple(std::string(loesung::feldSymbol(e.gesucht)), std::move(antwort), std::move(alle), e.formel, e.hill,
+                           e.molmasse, loesung::antwortText(e, false, "\n") + "\n", core::mitLf(prot.ProtText));
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_tarvik, m) {
@@ -362,4 +420,7 @@ PYBIND11_MODULE(_tarvik, m) {
     m.def("keine_zahl", &keineZahl);
     m.def("keine_groesse", [](const std::string& text) { return cli::keineGroesseText(text); });
     m.def("mischung", &mischung);
+    m.def("unter_nullpunkt", &unterNullpunkt);
+    m.def("erster_unter_nullpunkt", &ersterUnterNullpunkt, py::arg("q"), py::arg("s"), py::arg("werte").noconvert());
+    m.def("loesung", &loesungRechnen);
 }

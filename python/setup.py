@@ -33,7 +33,7 @@ setup(
     version=VERSION,
     description="Molmassen, Einheiten und Mischungen für das Chemielabor (die Logik von Tarvik)",
     packages=["tarvik"],
-    package_data={"tarvik": ["__init__.pyi", "py.typed"]},
+    package_data={"tarvik": ["__init__.pyi", "loesung.pyi", "py.typed"]},
     ext_modules=[Extension("tarvik._tarvik", sources=[])],
     cmdclass={"build_ext": CMakeBau},
     install_requires=["numpy"],

@@ -7,9 +7,11 @@ wie das Programm tarvik und tarvik-rechner.
     >>> tarvik.umrechnen(1.5, "km", "mi")
     0.932...
 
+Lösungen ansetzen und verdünnen: tarvik.loesung.ansetzen, verduennen und stamm.
+
 Werte in, Werte heraus: kein Aufruf schreibt etwas aus. Abgelehnte Eingaben lösen
-FormelFehler oder EinheitFehler aus (beide ValueError) mit den Meldungen von tarvik-rechner,
-falsche Typen TypeError. Alle Aufrufe sind threadsicher; die Schleifen über Felder laufen ohne
+FormelFehler, EinheitFehler, MischungFehler, LoesungFehler oder WertFehler aus (alle
+ValueError) mit den Meldungen von tarvik-rechner, falsche Typen TypeError. Alle Aufrufe sind threadsicher; die Schleifen über Felder laufen ohne
 GIL.
 """
 from collections import namedtuple
@@ -22,7 +24,8 @@ from . import _tarvik
 __version__ = _tarvik.VERSION
 __all__ = [
     "molmasse", "molmassen", "zusammensetzung", "hill", "umrechnen", "einheiten", "groessen",
-    "gaskonstanten", "mischung", "atome", "FormelFehler", "EinheitFehler", "MischungFehler",
+    "gaskonstanten", "mischung", "atome", "loesung", "FormelFehler", "EinheitFehler", "MischungFehler",
+    "LoesungFehler", "WertFehler",
     "Bestandteil", "Einheit", "Groesse", "Gaskonstante", "Atom", "Stoff", "Mischung",
 ]
 
@@ -58,6 +61,26 @@ class MischungFehler(ValueError):
     def __init__(self, meldung, meldungen=()):
         super().__init__(meldung)
         self.meldungen = list(meldungen)
+
+
+class LoesungFehler(ValueError):
+    """Eine Rechnung von tarvik.loesung wurde abgelehnt; ``str(e)`` ist die Meldung von
+    tarvik-rechner loesung, ``feld`` das Argument, um das es geht ("c", "V2", "formel"; bei
+    einem berechneten Wert dessen Name wie "Lösungsmittel")."""
+
+    def __init__(self, meldung, feld=None):
+        super().__init__(meldung)
+        self.feld = feld
+
+
+class WertFehler(ValueError):
+    """Ein Wert ist unmöglich, etwa eine Temperatur unter dem absoluten Nullpunkt; ``str(e)``
+    ist die Meldung von tarvik-rechner, ``index`` bei einem Feld die Stelle des ersten
+    solchen Wertes (flach gezählt), sonst None."""
+
+    def __init__(self, meldung, index=None):
+        super().__init__(meldung)
+        self.index = index
 
 
 Bestandteil = namedtuple("Bestandteil", "symbol anzahl beitrag massenprozent")
@@ -168,6 +191,20 @@ def _wahl(von, nach, groesse):
     return wahl
 
 
+def _zahltext(wert):
+    """A number as it would be typed: its shortest exact text, as a message quotes it."""
+    if isinstance(wert, numbers.Integral):
+        return str(int(wert))
+    return repr(float(wert))
+
+
+def _nullpunkt_im_feld(q, s, feld):
+    index = _tarvik.erster_unter_nullpunkt(q, s, feld)
+    if index >= 0:
+        x = feld.flat[index]
+        raise WertFehler(_tarvik.unter_nullpunkt(q, s, float(x), _zahltext(x)), index=index)
+
+
 def umrechnen(wert, von, nach, groesse=None):
     """Rechnet ``wert`` von Einheit ``von`` in Einheit ``nach`` um.
 
@@ -175,22 +212,28 @@ def umrechnen(wert, von, nach, groesse=None):
     ``groesse`` (1 bis 34) wählt die Größe, dann nennt auch die Nummer einer Einheit sie.
     ``wert`` ist eine Zahl (Ergebnis float) oder ein numpy-Feld (Ergebnis ein neues Feld
     float64 derselben Form, in C++ ohne GIL gerechnet, das Eingabefeld wird nicht kopiert).
-    Temperaturen rechnen mit den exakten Formeln."""
+    Temperaturen rechnen mit den exakten Formeln; ein Wert unter dem absoluten Nullpunkt löst
+    WertFehler aus (bei einem Feld der erste, mit ``index``), wie tarvik-rechner ihn ablehnt."""
     if isinstance(wert, np.ndarray):
         if wert.dtype.kind not in "iuf":
             raise TypeError(f"wert muss Zahlen enthalten, nicht {wert.dtype}.")
         q, s, d = _wahl(von, nach, groesse)
         aus = np.empty(wert.shape, dtype=np.float64)
         if wert.dtype == np.float64 and wert.flags.c_contiguous:
+            _nullpunkt_im_feld(q, s, wert)
             _tarvik.umrechnen_feld(q, s, d, wert, aus)
         else:
             # The output is filled first and converted in place: no copy beside it.
             np.copyto(aus, wert, casting="same_kind")
+            _nullpunkt_im_feld(q, s, aus)
             _tarvik.umrechnen_feld(q, s, d, aus, aus)
         return aus
     if isinstance(wert, bool) or not isinstance(wert, numbers.Real):
         raise TypeError(f"wert muss eine Zahl oder ein numpy-Feld sein, nicht {_typname(wert)}.")
     q, s, d = _wahl(von, nach, groesse)
+    meldung = _tarvik.unter_nullpunkt(q, s, float(wert), _zahltext(wert))
+    if meldung is not None:
+        raise WertFehler(meldung)
     return _tarvik.umgerechnet(q, s, d, float(wert))
 
 
@@ -265,3 +308,6 @@ def mischung(modus, stoffe, anteile=False, volumen=None):
     if not berechnet:
         raise MischungFehler(meldungen[-1] if meldungen else "Die Mischung wurde nicht berechnet.", meldungen)
     return Mischung(text, meldungen, endlich)
+
+
+from . import loesung  # noqa: E402  (it takes LoesungFehler from here)

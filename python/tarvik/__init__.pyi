@@ -4,6 +4,8 @@ from typing import Iterable, List, NamedTuple, Optional, Sequence, Tuple, Union,
 import numpy as np
 import numpy.typing as npt
 
+from . import loesung as loesung
+
 __version__: str
 
 class FormelFehler(ValueError):
@@ -21,6 +23,14 @@ class EinheitFehler(ValueError):
 class MischungFehler(ValueError):
     meldungen: List[str]
     def __init__(self, meldung: str, meldungen: Iterable[str] = ...) -> None: ...
+
+class LoesungFehler(ValueError):
+    feld: Optional[str]
+    def __init__(self, meldung: str, feld: Optional[str] = ...) -> None: ...
+
+class WertFehler(ValueError):
+    index: Optional[int]
+    def __init__(self, meldung: str, index: Optional[int] = ...) -> None: ...
 
 class Bestandteil(NamedTuple):
     symbol: str

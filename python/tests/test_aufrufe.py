@@ -40,14 +40,26 @@ def test_falsche_werte_geben_valueerror_mit_meldung(aufruf, meldung):
     np.linspace(-1e3, 1e3, 101), np.arange(-50, 51, dtype=np.int64), np.arange(10, dtype=np.uint8),
     np.linspace(0, 1, 12, dtype=np.float32).reshape(3, 4), np.linspace(0, 1, 40)[::3],
     np.asfortranarray(np.linspace(0, 1, 12).reshape(3, 4)), np.array([np.inf, -np.inf, np.nan, 0.0, -0.0]),
-    np.empty(0),
-], ids=["float64", "int64", "uint8", "float32 2-D", "strided", "fortran", "inf nan", "empty"])
+    np.empty(0), np.linspace(0, 1e3, 101), np.array([np.inf, np.nan, 0.0, -0.0]),
+], ids=["float64", "int64", "uint8", "float32 2-D", "strided", "fortran", "inf nan", "empty", "ab null",
+        "inf nan ab null"])
 @pytest.mark.parametrize("von, nach", [("km", "ft"), ("°F", "K"), ("K", "°C"), ("bar", "psi")])
 def test_feld_wie_jeder_wert_einzeln_und_unveraendert(feld, von, nach):
     vorher = feld.copy()
+    erwartet = []
+    for i, x in enumerate(feld.ravel()):
+        try:
+            erwartet.append(tarvik.umrechnen(float(x), von, nach))
+        except tarvik.WertFehler as e:
+            # A temperature below absolute zero: the array is refused at its first such value.
+            with pytest.raises(tarvik.WertFehler) as im_feld:
+                tarvik.umrechnen(feld, von, nach)
+            assert (im_feld.value.index, str(im_feld.value)) == (i, str(e))
+            np.testing.assert_array_equal(feld, vorher)
+            return
     aus = tarvik.umrechnen(feld, von, nach)
     assert aus.dtype == np.float64 and aus.shape == feld.shape
-    erwartet = np.array([tarvik.umrechnen(float(x), von, nach) for x in feld.ravel()]).reshape(feld.shape)
+    erwartet = np.array(erwartet).reshape(feld.shape)
     assert aus.tobytes() == np.ascontiguousarray(erwartet).tobytes()
     np.testing.assert_array_equal(feld, vorher)
 

@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "core/molmasse.h"
 #include "loesung/rechnung.h"
+#include "loesung/texte.h"
 
 namespace tarvik::cli {
 
@@ -39,74 +40,14 @@ const std::vector<Spalte>& spalten(Rechnung r) {
     return r == Rechnung::Ansetzen ? ansetzen : r == Rechnung::Verduennen ? verduennen : stamm;
 }
 
-loesung::Ergebnis abgelehnt(loesung::Fehler f, Feld feld, std::string stueck) {
-    loesung::Ergebnis r;
-    r.ablehnung = loesung::Ablehnung{f, feld, std::move(stueck)};
-    return r;
-}
-
-// The field's place in the input of its calculation.
-struct Eingaben {
-    loesung::AnsetzenEingabe a;
-    loesung::VerduennenEingabe v;
-    loesung::StammEingabe s;
-
-    loesung::Angabe* angabe(Rechnung r, Feld f) {
-        switch (f) {
-            case Feld::m: return &a.m;
-            case Feld::c: return r == Rechnung::Stamm ? &s.c : &a.c;
-            case Feld::V: return r == Rechnung::Stamm ? &s.V : &a.V;
-            case Feld::M: return r == Rechnung::Ansetzen ? &a.stoff.M : r == Rechnung::Verduennen ? &v.stoff.M : &s.stoff.M;
-            case Feld::Gehalt: return &a.gehalt;
-            case Feld::c1: return &v.c1;
-            case Feld::V1: return &v.V1;
-            case Feld::c2: return &v.c2;
-            case Feld::V2: return &v.V2;
-            case Feld::w: return &s.w;
-            case Feld::Dichte: return &s.dichte;
-            case Feld::VStamm: return &s.VStamm;
-            default: return nullptr;
-        }
-    }
-    std::string& formel(Rechnung r) {
-        return r == Rechnung::Ansetzen ? a.stoff.formel : r == Rechnung::Verduennen ? v.stoff.formel : s.stoff.formel;
-    }
-    loesung::Ergebnis rechne(Rechnung r) const {
-        return r == Rechnung::Ansetzen ? loesung::ansetzen(a) : r == Rechnung::Verduennen ? loesung::verduennen(v) : loesung::stamm(s);
-    }
-};
-
-// One case: the texts of its fields (nullptr: not given) and the result unit (nullptr: none).
-// The result's unit is known only once the calculation has found which quantity it solves
-// for, so a chosen unit asks for a second run.
+// One case: the texts of its fields (not given: left out) and the result unit (nullptr: none).
 loesung::Ergebnis rechne(Rechnung r, const std::vector<std::string_view>& texte, const std::vector<bool>& gegeben,
                          const std::string_view* einheit) {
     const std::vector<Spalte>& sp = spalten(r);
-    Eingaben e;
-    for (std::size_t i = 0; i < sp.size(); ++i) {
-        if (!gegeben[i]) continue;
-        if (sp[i].feld == Feld::Formel) {
-            e.formel(r) = std::string(texte[i]);
-            continue;
-        }
-        const loesung::Lesung l = loesung::liesAngabe(texte[i], loesung::artVon(sp[i].feld));
-        switch (l.fehler) {
-            case loesung::Lesefehler::Keiner: break;
-            case loesung::Lesefehler::KeineZahl: return abgelehnt(loesung::Fehler::KeineZahl, sp[i].feld, l.stueck);
-            case loesung::Lesefehler::EinheitFehlt: return abgelehnt(loesung::Fehler::EinheitFehlt, sp[i].feld, l.stueck);
-            case loesung::Lesefehler::UnbekannteEinheit:
-                return abgelehnt(loesung::Fehler::UnbekannteEinheit, sp[i].feld, l.stueck);
-        }
-        *e.angabe(r, sp[i].feld) = l.angabe;
-    }
-    loesung::Ergebnis erg = e.rechne(r);
-    if (!einheit || !erg.ok()) return erg;
-    const Feld f = erg.gesucht;
-    const std::optional<int> u = loesung::findeEinheit(loesung::artVon(f), *einheit);
-    if (!u) return abgelehnt(loesung::Fehler::FalscheEinheit, f, std::string(*einheit));
-    if (f == Feld::cStamm) e.s.einheitStamm = *u;
-    else e.angabe(r, f)->einheit = *u;
-    return e.rechne(r);
+    std::vector<loesung::Text> felder;
+    for (std::size_t i = 0; i < sp.size(); ++i)
+        if (gegeben[i]) felder.push_back({sp[i].feld, texte[i]});
+    return loesung::rechneTexte(r, felder, einheit ? std::optional<std::string_view>(*einheit) : std::nullopt);
 }
 
 int einzeln(const Aufruf& aufruf, Rechnung r) {
