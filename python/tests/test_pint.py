@@ -20,7 +20,7 @@ ANDERE_VARIANTE = "pint liest den Namen als eine andere Variante derselben Einhe
 VERSCHIEDENE_EINHEITEN = {
     (11, 6): IT_KALORIE, (11, 7): IT_KALORIE, (12, 11): IT_KALORIE, (12, 12): IT_KALORIE, (12, 13): IT_KALORIE,
     (16, 3): IT_KALORIE, (22, 4): IT_KALORIE, (22, 5): IT_KALORIE,
-    (11, 16): IT_BTU, (11, 22): IT_BTU, (12, 14): IT_BTU, (12, 16): IT_BTU, (12, 17): IT_BTU,
+    (11, 16): IT_BTU, (11, 22): IT_BTU, (22, 7): IT_BTU, (12, 14): IT_BTU, (12, 16): IT_BTU, (12, 17): IT_BTU,
     (11, 9): ANDERE_VARIANTE + " (cal: die thermochemische, nicht die mittlere)",
     (11, 17): ANDERE_VARIANTE + " (BTU: die gerundete IT-Btu, nicht die thermochemische)",
     (11, 18): ANDERE_VARIANTE + " (BTU: die gerundete IT-Btu, nicht die mittlere)",
