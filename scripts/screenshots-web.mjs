@@ -17,7 +17,13 @@ async function seite(breite, hoehe) {
   await page.setViewportSize({ width: breite, height: hoehe });
   await page.goto(srv.url);
   await bereit(page);
-  await page.evaluate(() => localStorage.clear());
+  // Each picture starts from an empty page, past the first visit's open windows.
+  await page.evaluate(() => {
+    localStorage.clear();
+    for (const id of ['frmCalcMolmasse', 'Frmunits']) localStorage.setItem('tarvik.geschlossen.' + id, '1');
+  });
+  await page.reload();
+  await bereit(page);
   return page;
 }
 

@@ -119,8 +119,27 @@
     fenster.scrollIntoView({ block: 'nearest' });
   }
 
+  // The Molmasse-Rechner and the Einheitenumrechnung are open on a visit until the user closes
+  // them; that is remembered, so the page starts without them from then on.
+  const ERSTE_FENSTER = ['frmCalcMolmasse', 'Frmunits'];
+  const geschlossenSchluessel = (id) => 'tarvik.geschlossen.' + id;
+  function geschlossen(id) {
+    try {
+      return localStorage.getItem(geschlossenSchluessel(id)) !== null;
+    } catch (e) {
+      return false;
+    }
+  }
+
   function schliesseFenster(fenster) {
     if (fenster.id === 'frmMolAndMasse') tarvik.mischungGeschlossen();
+    if (ERSTE_FENSTER.includes(fenster.id)) {
+      try {
+        localStorage.setItem(geschlossenSchluessel(fenster.id), '1');
+      } catch (e) {
+        // Without storage the windows simply open again on the next visit.
+      }
+    }
     fenster.remove();
     const naechstes = $('.fenster', main);
     $('#start').hidden = !!naechstes;
@@ -874,6 +893,10 @@
     verdrahteMenue();
     verdrahteSitzungen();
     verdrahteFenster();
+    // The Einheitenumrechnung opened last, so it is on top, as in the README's picture.
+    if (!geschlossen('frmCalcMolmasse')) zeigeMolmasse();
+    if (!geschlossen('Frmunits')) zeigeFrmunits();
+    window.scrollTo(0, 0);
     document.body.dataset.bereit = '1';
     document.dispatchEvent(new Event('tarvik-bereit'));
   }

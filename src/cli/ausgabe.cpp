@@ -1,6 +1,8 @@
 // Checked output and the short, escaped quotes of outside text in messages.
 #include "cli/ausgabe.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +14,12 @@ namespace tarvik::cli {
 
 namespace {
 
+// On a terminal, the results of the lines read so far that are not yet written: a message
+// writes them first. Standard output is one per process, and so is this.
+ZeilenErgebnisse* offeneErgebnisse = nullptr;
+
 [[noreturn]] void abbruch(const char* was, int err) {
+    offeneErgebnisse = nullptr;  // what could not be written is not tried again before the message
     std::string text = was;
     text += " fehlgeschlagen: ";
     text += err == ENOSPC ? "kein Platz mehr auf dem Datenträger"
@@ -28,6 +35,41 @@ namespace {
 
 }  // namespace
 
+bool ausgabeImTerminal() {
+    static const bool terminal = isatty(STDOUT_FILENO) == 1;
+    return terminal;
+}
+
+std::size_t liesBlock(std::FILE* in, char* p, std::size_t max) {
+    if (ausgabeImTerminal()) {
+        // fread would wait until the whole block is there, long after the typed line.
+        for (;;) {
+            const ssize_t got = ::read(fileno(in), p, max);
+            if (got >= 0) return static_cast<std::size_t>(got);
+            if (errno != EINTR) eingabeFehlgeschlagen();
+        }
+    }
+    const std::size_t got = std::fread(p, 1, max, in);
+    if (got == 0 && std::ferror(in)) eingabeFehlgeschlagen();
+    return got;
+}
+
+ZeilenErgebnisse::ZeilenErgebnisse(std::size_t block) : block_(block), zeilenweise_(ausgabeImTerminal()) {
+    text.reserve(zeilenweise_ ? 256 : block + 4096);
+    if (zeilenweise_) offeneErgebnisse = this;
+}
+
+ZeilenErgebnisse::~ZeilenErgebnisse() {
+    if (offeneErgebnisse == this) offeneErgebnisse = nullptr;
+}
+
+void ZeilenErgebnisse::schreibeAus() {
+    schreibe(text);
+    text.clear();
+    errno = 0;
+    if (zeilenweise_ && std::fflush(stdout) != 0) abbruch("Ausgabe", errno);
+}
+
 void schreibe(std::string_view text) {
     if (text.empty()) return;
     errno = 0;
@@ -40,6 +82,7 @@ void meldung(std::string_view text) {
 }
 
 void melde(std::string_view text) {
+    if (offeneErgebnisse) offeneErgebnisse->schreibeAus();
     std::string zeile = "tarvik-rechner: ";
     zeile += text;
     zeile += '\n';

@@ -34,6 +34,39 @@ int beende(int status);
 // Prints "Eingabe fehlgeschlagen: ..." for a failed read of standard input and returns 3.
 [[noreturn]] void eingabeFehlgeschlagen();
 
+// Whether standard output is a terminal: someone is reading as they type, so each line read
+// from standard input gets its result at once, and a message follows the result it belongs to.
+bool ausgabeImTerminal();
+
+// Up to `max` bytes of standard input into `p`; 0 at its end. On a terminal what is there now
+// (a typed line), otherwise as much as fits. Ends the program with status 3 when it cannot be read.
+std::size_t liesBlock(std::FILE* in, char* p, std::size_t max);
+
+// The results of the lines of standard input, collected in blocks of `block` bytes for a pipe
+// or a file; on a terminal each line's result is written as soon as the line is done, and
+// before any message, so a message never overtakes the result it belongs to.
+class ZeilenErgebnisse {
+public:
+    explicit ZeilenErgebnisse(std::size_t block);
+    ~ZeilenErgebnisse();
+    ZeilenErgebnisse(const ZeilenErgebnisse&) = delete;
+    ZeilenErgebnisse& operator=(const ZeilenErgebnisse&) = delete;
+
+    // The text of results not yet written; callers append to it.
+    std::string text;
+
+    // After each line: writes when the block is full, and on a terminal at once.
+    void zeileFertig() {
+        if (zeilenweise_ || text.size() >= block_) schreibeAus();
+    }
+    // Writes what is collected (flushed on a terminal).
+    void schreibeAus();
+
+private:
+    std::size_t block_;
+    bool zeilenweise_;
+};
+
 // Up to `max` bytes of outside text for a message: printable ASCII and UTF-8 kept, control
 // characters and stray bytes written as \xHH, "..." where it was cut.
 inline std::string kurzZitat(std::string_view text, std::size_t max = 40) { return core::kurzZitat(text, max); }
@@ -75,11 +108,8 @@ public:
             }
         };
         for (;;) {
-            const std::size_t got = std::fread(buf.data(), 1, buf.size(), in);
-            if (got == 0) {
-                if (std::ferror(in)) eingabeFehlgeschlagen();
-                break;
-            }
+            const std::size_t got = liesBlock(in, buf.data(), buf.size());
+            if (got == 0) break;
             anhaengen(carry, zuLang, teiler.lies(std::string_view(buf.data(), got), stueck));
         }
         // The last line needs no line end; it gets one here. (After a CR nothing is open.)

@@ -1,5 +1,6 @@
 // Formulas from standard input, one a line, for molmasse and zusammensetzung: results collected
-// in blocks, so any number of lines runs in constant memory, and the messages of a refusal.
+// in blocks, so any number of lines runs in constant memory (on a terminal line by line), and
+// the messages of a refusal.
 #pragma once
 
 #include <cstdint>
@@ -24,9 +25,8 @@ void meldeLesefehler(const core::FormelFehler& fehler, std::string_view formel, 
 // results of two lines. Returns the exit status: 0, or 1 when a formula was refused.
 template <class F>
 int jedeFormelzeile(F&& f, std::string_view trenner = {}) {
-    constexpr std::size_t Block = 1 << 20;
-    std::string out;
-    out.reserve(Block + 4096);
+    ZeilenErgebnisse ergebnisse(1 << 20);
+    std::string& out = ergebnisse.text;
     bool allAccepted = true;
     bool erste = true;
     ZeilenLeser(MaxFormelZeile).fuerJedeZeile(stdin, [&](std::string_view zeile, std::int64_t nummer, bool zuLang) {
@@ -40,12 +40,9 @@ int jedeFormelzeile(F&& f, std::string_view trenner = {}) {
         } else {
             allAccepted &= f(out, zeile, nummer);
         }
-        if (out.size() >= Block) {
-            schreibe(out);
-            out.clear();
-        }
+        ergebnisse.zeileFertig();
     });
-    schreibe(out);
+    ergebnisse.schreibeAus();
     return allAccepted ? 0 : 1;
 }
 

@@ -221,8 +221,9 @@ int umrechnenMitNamen(const Aufruf& aufruf) {
 }
 
 // umrechnen [--groesse Q] - EINHEIT ZIELEINHEIT: one value per line of standard input, one
-// result per line, in blocks so that any number of lines runs in constant memory. A line that
-// is no number gets "Unzulässige Eingabe" in its place, so every result stays on its line.
+// result per line, in blocks so that any number of lines runs in constant memory (on a terminal
+// line by line). A line that is no number gets "Unzulässige Eingabe" in its place, so every
+// result stays on its line.
 int umrechnenZeilen(const Aufruf& aufruf) {
     const int groesse = groesseDesAufrufs(aufruf);
     if (groesse < 0) return 2;
@@ -231,9 +232,8 @@ int umrechnenZeilen(const Aufruf& aufruf) {
     const int q = w->von.q;
     const int s = w->von.u;
     const int d = w->nach.u;
-    constexpr std::size_t Block = 1 << 16;
-    std::string out;
-    out.reserve(Block + 64);
+    ZeilenErgebnisse ergebnisse(1 << 16);
+    std::string& out = ergebnisse.text;
     std::int64_t abgelehnt = 0;
     std::int64_t unterNull = 0;  // temperatures below absolute zero, refused like a non-number
     bool endlich = true;
@@ -247,8 +247,11 @@ int umrechnenZeilen(const Aufruf& aufruf) {
             const std::size_t anfang = out.size();
             units::appendFieldText(out, q, s, d, *x);
             if (core::zeigtKeineZahl(std::string_view(out).substr(anfang))) endlich = false;
+            out += '\n';
         } else {
+            // The result line is whole before its message, which a terminal shows after it.
             out += core::UnzulaessigeEingabe;
+            out += '\n';
             if (++abgelehnt <= MaxZeilenMeldungen) {
                 const std::string wer = "Zeile " + std::to_string(nummer);
                 if (zuLang)
@@ -257,13 +260,9 @@ int umrechnenZeilen(const Aufruf& aufruf) {
                     keineZahl(zeile, wer);
             }
         }
-        out += '\n';
-        if (out.size() >= Block) {
-            schreibe(out);
-            out.clear();
-        }
+        ergebnisse.zeileFertig();
     });
-    schreibe(out);
+    ergebnisse.schreibeAus();
     if (abgelehnt > MaxZeilenMeldungen)
         melde(std::to_string(abgelehnt) + " Zeilen waren keine Zahl, " +
               std::to_string(abgelehnt - MaxZeilenMeldungen) + " davon oben nicht genannt.");

@@ -4,13 +4,15 @@ import { spawnSync } from 'node:child_process';
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize, resolve } from 'node:path';
+import { extname, join, normalize } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 // Chromium for scripts outside this folder, which cannot reach its node_modules.
 export { chromium };
 
-export const wurzel = resolve(import.meta.dirname, '..', '..');
+// The checkout's root; import.meta.dirname needs Node 20, Debian 12 has Node 18.
+export const wurzel = fileURLToPath(new URL('../..', import.meta.url)).replace(/\/$/, '');
 
 const TYPEN = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',

@@ -17,7 +17,15 @@ before(async () => {
   srv = await server(site);
   kontext = await browser();
   await kontext.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: srv.url });
+  const page = await kontext.newPage();
+  await page.goto(srv.url);
+  await ersterBesuchVorbei(page);
+  await page.close();
 });
+
+// Past the first visit: each test opens the windows it needs (the first visit has its own test).
+const ersterBesuchVorbei = (page) =>
+  page.evaluate(() => ['frmCalcMolmasse', 'Frmunits'].forEach((id) => localStorage.setItem('tarvik.geschlossen.' + id, '1')));
 
 after(async () => {
   await kontext.schliessen();
@@ -290,6 +298,7 @@ async function oeffneSitzung(page, pfad) {
 test('Sitzung: speichern, mit tarvik-rechner rechnen, öffnen und als letzte Sitzung wiederherstellen', async (t) => {
   let page = await seite(t);
   await page.evaluate(() => localStorage.clear());
+  await ersterBesuchVorbei(page);
   await page.getByRole('button', { name: 'Mischungen' }).click();
   await page.locator('#mnuKonz_6').click();
   const fall = { modus: 5, anteile: true, volumen: '12,5', stoffe: [['H2O', '-', '998.2', '0.5'], ['C2H6O', '-', '', '']] };
@@ -538,5 +547,31 @@ test('Offline nach dem ersten Besuch, installierbar, und bei 360 px ohne seitlic
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360), 'no sideways scrolling at 360 px');
   } finally {
     await kontext.setOffline(false);
+  }
+});
+
+test('Erster Besuch: Molmasse-Rechner und Einheitenumrechnung offen, bis der Benutzer sie schließt', async () => {
+  // A browser of its own: nothing stored yet, as on a real first visit.
+  const neu = await browser();
+  try {
+    const page = await neu.newPage();
+    const offen = () => page.locator('main .fenster').evaluateAll((f) => f.map((e) => e.id));
+    const besuch = async () => {
+      await page.goto(srv.url);
+      await bereit(page);
+      return offen();
+    };
+    assert.deepEqual(await besuch(), ['Frmunits', 'frmCalcMolmasse'], 'the newest on top, as pictured');
+    assert.equal(await page.locator('#start').isHidden(), true);
+    assert.deepEqual(await besuch(), ['Frmunits', 'frmCalcMolmasse'], 'open again while not closed');
+    await fenster(page, ' Einheitenumrechnung ').getByRole('button', { name: 'Schließen <Esc>' }).click();
+    assert.deepEqual(await besuch(), ['frmCalcMolmasse']);
+    await page.getByLabel('Formel-Eingabe').press('Escape');
+    assert.deepEqual(await besuch(), []);
+    assert.equal(await page.locator('#start').isVisible(), true);
+    await page.getByRole('button', { name: 'Molmasse-Rechner' }).click();
+    assert.deepEqual(await offen(), ['frmCalcMolmasse'], 'the menu still opens it');
+  } finally {
+    await neu.schliessen();
   }
 });
