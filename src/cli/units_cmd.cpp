@@ -241,6 +241,7 @@ int umrechnenZeilen(const Aufruf& aufruf) {
         const std::optional<double> x = zuLang ? std::nullopt : core::strictNumberValue(zeile);
         if (x && units::unterNullpunkt(q, s, *x)) {
             out += core::UnzulaessigeEingabe;
+            out += '\n';
             if (++unterNull <= MaxZeilenMeldungen)
                 melde(zeilenVorsatz(nummer) + units::nullpunktMeldung(s, kurzZitat(zeile)));
         } else if (x) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "core/molmasse.h"
 #include "units/anzeige.h"
 #include "units/groessen.h"
 #include "units/umrechnung.h"
@@ -393,7 +394,10 @@ TEST(Umgerechnet, IsTheValueBehindEveryFieldAndTheArrayLoopEqualsIt) {
                 for (std::size_t i = 0; i < std::size(werte); ++i) {
                     const double y = umgerechnet(q, s, d, werte[i]);
                     const std::string erwartet = fieldText(q, s, d, werte[i]);
-                    const std::string text = q == TemperatureQuantity ? temperatureText(y) : resultText(y);
+                    // Below absolute zero the field refuses the value; the number behind it still exists.
+                    const std::string text = unterNullpunkt(q, s, werte[i]) ? std::string(tarvik::core::UnzulaessigeEingabe)
+                                             : q == TemperatureQuantity    ? temperatureText(y)
+                                                                           : resultText(y);
                     EXPECT_EQ(text, erwartet) << q << " " << s << " " << d << " " << werte[i];
                     EXPECT_EQ(std::memcmp(&feld[i], &y, sizeof y), 0) << q << " " << s << " " << d;
                     EXPECT_EQ(std::memcmp(&inPlace[i], &y, sizeof y), 0) << q << " " << s << " " << d;
