@@ -276,7 +276,7 @@ Kandidaten kandidaten(const std::vector<std::string>& args, const std::string& a
         if (!moeglich) continue;
         if (optionErwartet)
             for (const FormOption& fo : f.optionen)
-                if (!a.hat(fo.name) || findeOption(*b, fo.name)->mehrfach) k.werte.emplace_back(fo.name);
+                if (!a.hat(fo.option->name) || fo.option->mehrfach) k.werte.emplace_back(fo.option->name);
         if (n < f.positionen.size() || (f.wiederholt && !f.positionen.empty()))
             fuerArt(k, f.positionen[std::min(n, f.positionen.size() - 1)], a, aktuell);
     }
