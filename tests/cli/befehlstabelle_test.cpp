@@ -169,15 +169,15 @@ const Option OhneStrich = schalter("eins");
 const Argument Text{"T", Art::Text};
 const Argument Wort{"wort", Art::Unterbefehl};
 
-class GepflanzteBefehle : public ::testing::TestWithParam<Gepflanzt> {};
+class BefehlstabelleGepflanzt : public ::testing::TestWithParam<Gepflanzt> {};
 
-TEST_P(GepflanzteBefehle, WalkFindsTheFault) {
+TEST_P(BefehlstabelleGepflanzt, WalkFindsTheFault) {
     const std::vector<std::string> f = fehler(GetParam().befehl());
     ASSERT_FALSE(f.empty());
     EXPECT_NE(f.front().find(GetParam().fehler), std::string::npos) << f.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, GepflanzteBefehle, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Faelle, BefehlstabelleGepflanzt, ::testing::Values(
     Gepflanzt{"form option not declared",
               [] { return Befehl{"b", {&Eins}, {form(tuNichts, {pflicht(Eins), wahlweise(Zwei)}, keineArgumente(), "")}, {}}; },
               "--zwei ist nicht deklariert"},
