@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cli/commands.h"
 #include "core/datei.h"
 
 namespace tarvik::cli {
@@ -76,7 +75,7 @@ void schreibe(std::string_view text) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) abbruch("Ausgabe", errno);
 }
 
-void meldung(std::string_view text) {
+void schreibeFehlerausgabe(std::string_view text) {
     const std::string sicher = core::sichereMeldung(text);
     std::fwrite(sicher.data(), 1, sicher.size(), stderr);
 }
@@ -86,7 +85,7 @@ void melde(std::string_view text) {
     std::string zeile = "tarvik-rechner: ";
     zeile += text;
     zeile += '\n';
-    meldung(zeile);
+    schreibeFehlerausgabe(zeile);
 }
 
 std::string zeilenVorsatz(std::int64_t zeile) { return zeile ? "Zeile " + std::to_string(zeile) + ": " : std::string(); }

@@ -19,10 +19,12 @@ constexpr int StatusEinAusgabe = 3;
 
 // Writes to standard output; on failure prints "Ausgabe fehlgeschlagen: ..." and ends with 3.
 void schreibe(std::string_view text);
-// Writes a message to standard error (a failure there cannot be reported anywhere), through
-// core::sichereMeldung: whatever a caller forgot to quote, no control character but the line
-// end and no malformed UTF-8 reaches the terminal raw.
-void meldung(std::string_view text);
+// Writes a text of the logic (CR LF line ends) to standard output with each CR LF as "\n".
+void printWithLf(const std::string& text);
+// Writes `text` to standard error as it stands, without prefix or line end (a failure there
+// cannot be reported anywhere), through core::sichereMeldung: whatever a caller forgot to
+// quote, no control character but the line end and no malformed UTF-8 reaches the terminal raw.
+void schreibeFehlerausgabe(std::string_view text);
 // The program's message `text` as one line (or several) on standard error: the prefix
 // "tarvik-rechner: " before it and a line end after it.
 void melde(std::string_view text);

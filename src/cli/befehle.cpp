@@ -17,125 +17,163 @@ const Argument Q{"Q", Art::Groesse};
 const Argument Ansetzen{"ansetzen", Art::Unterbefehl};
 const Argument Verduennen{"verduennen", Art::Unterbefehl};
 const Argument Stamm{"stamm", Art::Unterbefehl};
+const Argument Strich{"-", Art::Strich};
 
 }  // namespace
 
+Option schalter(std::string_view name) { return {name, {}, false}; }
+Option option(std::string_view name, std::vector<Argument> werte) { return {name, std::move(werte), false}; }
+Option mehrfachOption(std::string_view name, std::vector<Argument> werte) { return {name, std::move(werte), true}; }
+
+FormOption pflicht(const Option& o) { return {&o, true}; }
+FormOption wahlweise(const Option& o) { return {&o, false}; }
+
+Positionen keineArgumente() { return {}; }
+Positionen argumente(std::vector<Argument> alle) {
+    const std::size_t n = alle.size();
+    return {std::move(alle), n, false};
+}
+Positionen argumente(std::vector<Argument> pflicht, std::vector<Argument> wahlweise) {
+    const std::size_t n = pflicht.size();
+    pflicht.insert(pflicht.end(), wahlweise.begin(), wahlweise.end());
+    return {std::move(pflicht), n, false};
+}
+Positionen beliebigViele(Argument a) { return {{a}, 0, true}; }
+Positionen einOderMehr(Argument a) { return {{a}, 1, true}; }
+
+Form form(Ausfuehrung run, std::vector<FormOption> optionen, Positionen positionen, std::string_view hilfe) {
+    return {run, std::move(optionen), std::move(positionen.argumente), positionen.mindestens, positionen.wiederholt,
+            hilfe};
+}
+
 const std::vector<Befehl>& befehle() {
+    // The options live as long as the table, which points at them.
+    static const Option Erweitert = schalter("--erweitert");
+    static const Option Suche = option("--suche", {{"WORT", Art::Wort}});
+    static const Option Namen = schalter("--namen");
+    static const Option Groesse = option("--groesse", {Q});
+    static const Option Modus = option("--modus", {{"M", Art::Modus}});
+    static const Option Anteile = schalter("--anteile");
+    static const Option Volumen = option("--volumen", {{"V", Art::Zahl}});
+    static const Option Stoff = mehrfachOption(
+        "--stoff", {{"FORMEL", Art::Text}, {"MOLMASSE", Art::Zahl}, {"DICHTE", Art::Zahl}, {"VORGABE", Art::Zahl}});
+    static const Option Sitzung = option("--sitzung", {{"DATEI", Art::Datei}});
+    static const Option Molmassen = schalter("--molmassen");
+    static const Option Masse = option("-m", {{"MASSE", Art::Text}});
+    static const Option Konzentration = option("-c", {{"KONZENTRATION", Art::Text}});
+    static const Option LVolumen = option("-V", {{"VOLUMEN", Art::Text}});
+    static const Option C1 = option("--c1", {{"KONZENTRATION", Art::Text}});
+    static const Option V1 = option("--V1", {{"VOLUMEN", Art::Text}});
+    static const Option C2 = option("--c2", {{"KONZENTRATION", Art::Text}});
+    static const Option V2 = option("--V2", {{"VOLUMEN", Art::Text}});
+    static const Option Massenanteil = option("-w", {{"PROZENT", Art::Text}});
+    static const Option Dichte = option("--dichte", {{"DICHTE", Art::Text}});
+    static const Option VStamm = option("--VStamm", {{"VOLUMEN", Art::Text}});
+    static const Option FormelOption = option("--formel", {Formel});
+    static const Option Molmasse = option("-M", {{"MOLMASSE", Art::Text}});
+    static const Option Gehalt = option("--gehalt", {{"PROZENT", Art::Text}});
+    static const Option Einheit = option("--einheit", {{"EINHEIT", Art::Text}});
+    static const Option Alle = schalter("--alle");
+
     static const std::vector<Befehl> tabelle = {
-        {"molmasse", {{"--erweitert", {}}},
-         {{molmasse, {}, {Formel}, 0, true,
-           "Molmasse in kg/kmol je Formel; ohne FORMEL eine Formel je Zeile von der Standardeingabe; "
-           "liest und rechnet wie das Fenster (ohne Klammern, Punkte fallen weg, Summe in 32 Bit)"},
-          {molmasseErweitert, {{"--erweitert", true}}, {Formel}, 0, true,
-           "dasselbe mit Klammern (), [], {} und Hydraten (CuSO4·5H2O, Trenner \"·\", \"•\", \"*\" oder \".\"; "
-           "nach \"·\", \"•\", \"*\" auch CaSO4·0.5H2O); Symbole werden ganz gelesen (auch Nh ... Og); die "
-           "Summe ist exakt, auf 7 Stellen gerundet; der Grund einer Ablehnung steht auf der "
-           "Standardfehlerausgabe"}}},
+        {"molmasse", {&Erweitert},
+         {form(molmasse, {}, beliebigViele(Formel),
+               "Molmasse in kg/kmol je Formel; ohne FORMEL eine Formel je Zeile von der Standardeingabe; "
+               "liest und rechnet wie das Fenster (ohne Klammern, Punkte fallen weg, Summe in 32 Bit)"),
+          form(molmasseErweitert, {pflicht(Erweitert)}, beliebigViele(Formel),
+               "dasselbe mit Klammern (), [], {} und Hydraten (CuSO4·5H2O, Trenner \"·\", \"•\", \"*\" oder \".\"; "
+               "nach \"·\", \"•\", \"*\" auch CaSO4·0.5H2O); Symbole werden ganz gelesen (auch Nh ... Og); die "
+               "Summe ist exakt, auf 7 Stellen gerundet; der Grund einer Ablehnung steht auf der "
+               "Standardfehlerausgabe")},
+         {}},
         {"zusammensetzung", {},
-         {{zusammensetzung, {}, {Formel}, 0, true,
-           "Elementaranalyse je Formel, erweitert gelesen: Zeile \"Formel\", Formel, Hill-Formel, Molmasse; dann "
-           "je Element in Hill-Ordnung Symbol, Atome, Massenbeitrag in kg/kmol, Massenprozent (Tabulator "
-           "dazwischen, Leerzeile zwischen den Formeln); ohne FORMEL eine Formel je Zeile der Standardeingabe"}}},
+         {form(zusammensetzung, {}, beliebigViele(Formel),
+               "Elementaranalyse je Formel, erweitert gelesen: Zeile \"Formel\", Formel, Hill-Formel, Molmasse; dann "
+               "je Element in Hill-Ordnung Symbol, Atome, Massenbeitrag in kg/kmol, Massenprozent (Tabulator "
+               "dazwischen, Leerzeile zwischen den Formeln); ohne FORMEL eine Formel je Zeile der Standardeingabe")},
+         {}},
         {"atomtabelle", {},
-         {{atomtabelle, {}, {}, 0, false, "die Atomtabelle (Molmassen der Atome in kg/kmol, IUPAC 2007)"}}},
+         {form(atomtabelle, {}, keineArgumente(), "die Atomtabelle (Molmassen der Atome in kg/kmol, IUPAC 2007)")},
+         {}},
         {"groessen", {},
-         {{groessen, {}, {}, 0, false, "die Größen der Einheitenumrechnung: Nummer und Name je Zeile"}}},
-        {"einheiten", {{"--suche", {{"WORT", Art::Wort}}}, {"--namen", {}}},
-         {{einheiten, {}, {Q}, 1, false,
-           "die Einheiten der Größe Q: Nummer, Name und die Namen, unter denen umrechnen sie annimmt, je Zeile"},
-          {einheitenSuche, {{"--suche", true}}, {}, 0, false,
-           "die Einheiten aller Größen, deren Namen WORT enthalten (ohne Groß-/Kleinschreibung): Größe, "
-           "Nummer, Name und Namen je Zeile"},
-          {einheitenNamen, {{"--namen", true}}, {}, 0, false, "alle Einheitennamen, einer je Zeile"}},
-         false, true},
-        {"umrechnen", {{"--groesse", {Q}}},
-         {{umrechnen, {}, {Q, {"S", Art::Einheitnummer}, {"WERT", Art::Zahl}}, 3, false,
-           "WERT in Einheit S der Größe Q in jede andere Einheit umrechnen: Nummer, Ergebnis und Einheit je "
-           "Zeile; für Q = 34 die Vergleichstabelle der molaren Gaskonstanten"},
-          {umrechnenMitNamen, {{"--groesse", false}}, {{"\"WERT EINHEIT\"", Art::WertEinheit}, {"ZIELEINHEIT", Art::Einheit}}, 1, false,
-           "WERT in der Einheit EINHEIT umrechnen: mit ZIELEINHEIT nur das Ergebnis in ihr, sonst in jede "
-           "andere Einheit wie oben. Beispiele: \"1,5 km\" m; \"100 °C\" °F; \"2 Zoll\" mm. Passt ein Name zu "
-           "mehreren Größen, entscheidet die andere Einheit oder --groesse Q; mit --groesse Q darf statt des "
-           "Namens auch die Nummer der Einheit stehen. Größe 34 nimmt keine Namen."},
-          {umrechnenZeilen, {{"--groesse", false}}, {{"-", Art::Strich}, {"EINHEIT", Art::Einheit}, {"ZIELEINHEIT", Art::Einheit}}, 3,
-           false,
-           "je Zeile der Standardeingabe einen WERT umrechnen, ein Ergebnis je Zeile; eine Zeile, die keine "
-           "Zahl ist, ergibt \"Unzulässige Eingabe\" und eine Meldung mit ihrer Nummer, ein Ergebnis, das keine "
-           "endliche Zahl ist, \"Überlauf\" oder \"undefiniert\"; dann endet der Befehl mit dem Exit-Status 1"}},
-         true, true},
-        {"mischung",
-         {{"--modus", {{"M", Art::Modus}}},
-          {"--anteile", {}},
-          {"--volumen", {{"V", Art::Zahl}}},
-          {"--stoff",
-           {{"FORMEL", Art::Text}, {"MOLMASSE", Art::Zahl}, {"DICHTE", Art::Zahl}, {"VORGABE", Art::Zahl}},
-           true},
-          {"--sitzung", {{"DATEI", Art::Datei}}},
-          {"--molmassen", {}}},
-         {{mischung, {{"--modus", true}, {"--anteile", false}, {"--volumen", false}, {"--stoff", true}}, {}, 0, false,
-           "Mischung aus 2 bis 6 Komponenten (je ein --stoff), wie im Mischungsfenster: M 1 "
-           "Stoffmengenanteile => Massenanteile, 2 Massenanteile => Stoffmengenanteile, 3 Einwaage => Anteile, "
-           "4 Massenanteile und Probevolumen => Einwaage-Rezeptur, 5 Stoffmengenanteile und Probevolumen => "
-           "Einwaage-Rezeptur. Anteile in Prozent, mit --anteile als Bruchteile (0...1); DICHTE in kg/m^3; V in "
-           "cm^3 (Vorgabe 100, Modus 4 und 5); MOLMASSE \"-\" berechnet sie aus FORMEL. Die VORGABE der letzten "
-           "Komponente ist außer in Modus 3 der berechnete Rest."},
-          {mischungAusSitzung, {{"--sitzung", true}, {"--molmassen", false}}, {{"VORGABE", Art::Zahl}}, 1, true,
-           "dieselbe Rechnung mit Komponenten, Modus, Prozent-Option und Probevolumen aus einer Sitzungsdatei "
-           "(.TVK); --molmassen berechnet die Molmassen zuerst aus den Formeln. VORGABE je Komponente 1..n-1 "
-           "(Modus 3: 1..n). Die Datei wird nicht geschrieben."}},
-         true, false},
+         {form(groessen, {}, keineArgumente(), "die Größen der Einheitenumrechnung: Nummer und Name je Zeile")},
+         {}},
+        {"einheiten", {&Suche, &Namen},
+         {form(einheiten, {}, argumente({Q}),
+               "die Einheiten der Größe Q: Nummer, Name und die Namen, unter denen umrechnen sie annimmt, je Zeile"),
+          form(einheitenSuche, {pflicht(Suche)}, keineArgumente(),
+               "die Einheiten aller Größen, deren Namen WORT enthalten (ohne Groß-/Kleinschreibung): Größe, "
+               "Nummer, Name und Namen je Zeile"),
+          form(einheitenNamen, {pflicht(Namen)}, keineArgumente(), "alle Einheitennamen, einer je Zeile")},
+         {&Einheitennamen}},
+        {"umrechnen", {&Groesse},
+         {form(umrechnen, {}, argumente({Q, {"S", Art::Einheitnummer}, {"WERT", Art::Zahl}}),
+               "WERT in Einheit S der Größe Q in jede andere Einheit umrechnen: Nummer, Ergebnis und Einheit je "
+               "Zeile; für Q = 34 die Vergleichstabelle der molaren Gaskonstanten"),
+          form(umrechnenMitNamen, {wahlweise(Groesse)},
+               argumente({{"\"WERT EINHEIT\"", Art::WertEinheit}}, {{"ZIELEINHEIT", Art::Einheit}}),
+               "WERT in der Einheit EINHEIT umrechnen: mit ZIELEINHEIT nur das Ergebnis in ihr, sonst in jede "
+               "andere Einheit wie oben. Beispiele: \"1,5 km\" m; \"100 °C\" °F; \"2 Zoll\" mm. Passt ein Name zu "
+               "mehreren Größen, entscheidet die andere Einheit oder --groesse Q; mit --groesse Q darf statt des "
+               "Namens auch die Nummer der Einheit stehen. Größe 34 nimmt keine Namen."),
+          form(umrechnenZeilen, {wahlweise(Groesse)},
+               argumente({Strich, {"EINHEIT", Art::Einheit}, {"ZIELEINHEIT", Art::Einheit}}),
+               "je Zeile der Standardeingabe einen WERT umrechnen, ein Ergebnis je Zeile; eine Zeile, die keine "
+               "Zahl ist, ergibt \"Unzulässige Eingabe\" und eine Meldung mit ihrer Nummer, ein Ergebnis, das keine "
+               "endliche Zahl ist, \"Überlauf\" oder \"undefiniert\"; dann endet der Befehl mit dem Exit-Status 1")},
+         {&Zahlen, &Einheitennamen}},
+        {"mischung", {&Modus, &Anteile, &Volumen, &Stoff, &Sitzung, &Molmassen},
+         {form(mischung, {pflicht(Modus), wahlweise(Anteile), wahlweise(Volumen), pflicht(Stoff)}, keineArgumente(),
+               "Mischung aus 2 bis 6 Komponenten (je ein --stoff), wie im Mischungsfenster: M 1 "
+               "Stoffmengenanteile => Massenanteile, 2 Massenanteile => Stoffmengenanteile, 3 Einwaage => Anteile, "
+               "4 Massenanteile und Probevolumen => Einwaage-Rezeptur, 5 Stoffmengenanteile und Probevolumen => "
+               "Einwaage-Rezeptur. Anteile in Prozent, mit --anteile als Bruchteile (0...1); DICHTE in kg/m^3; V in "
+               "cm^3 (Vorgabe 100, Modus 4 und 5); MOLMASSE \"-\" berechnet sie aus FORMEL. Die VORGABE der letzten "
+               "Komponente ist außer in Modus 3 der berechnete Rest."),
+          form(mischungAusSitzung, {pflicht(Sitzung), wahlweise(Molmassen)}, einOderMehr({"VORGABE", Art::Zahl}),
+               "dieselbe Rechnung mit Komponenten, Modus, Prozent-Option und Probevolumen aus einer Sitzungsdatei "
+               "(.TVK); --molmassen berechnet die Molmassen zuerst aus den Formeln. VORGABE je Komponente 1..n-1 "
+               "(Modus 3: 1..n). Die Datei wird nicht geschrieben.")},
+         {&Zahlen}},
         {"loesung",
-         {{"-m", {{"MASSE", Art::Text}}},
-          {"-c", {{"KONZENTRATION", Art::Text}}},
-          {"-V", {{"VOLUMEN", Art::Text}}},
-          {"--c1", {{"KONZENTRATION", Art::Text}}},
-          {"--V1", {{"VOLUMEN", Art::Text}}},
-          {"--c2", {{"KONZENTRATION", Art::Text}}},
-          {"--V2", {{"VOLUMEN", Art::Text}}},
-          {"-w", {{"PROZENT", Art::Text}}},
-          {"--dichte", {{"DICHTE", Art::Text}}},
-          {"--VStamm", {{"VOLUMEN", Art::Text}}},
-          {"--formel", {{"FORMEL", Art::Text}}},
-          {"-M", {{"MOLMASSE", Art::Text}}},
-          {"--gehalt", {{"PROZENT", Art::Text}}},
-          {"--einheit", {{"EINHEIT", Art::Text}}},
-          {"--alle", {}}},
-         {{loesungAnsetzen,
-           {{"-m", false}, {"-c", false}, {"-V", false}, {"--formel", false}, {"-M", false}, {"--gehalt", false},
-            {"--einheit", false}, {"--alle", false}},
-           {Ansetzen}, 1, false,
-           "Lösung ansetzen, m = c · V · M: von Masse m (kg, g, mg, µg), Konzentration c (mol/L, mmol/L, µmol/L, "
-           "nmol/L, g/L, mg/L, mg/mL, µg/mL, % (w/v); auch M, mM, µM, nM), Volumen V (L, mL, µL) und Molmasse bleibt "
-           "genau eine ungenannt und wird ausgegeben (\"m = 2.191604 g\"). Werte mit Einheit wie getippt (\"0,1 "
-           "mol/L\", \"250 mL\"); eine Einheit allein (-m mg) wählt die Einheit des Ergebnisses, wie --einheit. M "
-           "aus --formel (erweitert gelesen, Hydrate zählen: CuSO4·5H2O) oder als -M in g/mol; eine Konzentration in "
-           "g/L und ähnlichen braucht keine. --gehalt (Reinheit in Massenprozent, sonst 100) gibt dazu die Einwaage "
-           "m / Gehalt. --alle gibt jede Größe aus, auch die Stoffmenge n."},
-          {loesungAnsetzenZeilen, {{"--einheit", false}, {"--alle", false}}, {Ansetzen, {"-", Art::Strich}}, 2, false,
-           "je Zeile der Standardeingabe ein Ansatz, Spalten durch Tabulator getrennt: m, c, V, Formel, M, Gehalt "
-           "(hintere dürfen fehlen, eine leere Spalte ist die gesuchte Größe); eine Ergebniszeile je Zeile, die "
-           "Größen durch Tabulator getrennt; eine abgelehnte Zeile ergibt \"Unzulässige Eingabe\" und eine Meldung "
-           "mit ihrer Nummer, dann endet der Befehl mit dem Exit-Status 1"},
-          {loesungVerduennen,
-           {{"--c1", false}, {"--V1", false}, {"--c2", false}, {"--V2", false}, {"--formel", false}, {"-M", false},
-            {"--einheit", false}, {"--alle", false}},
-           {Verduennen}, 1, false,
-           "Lösung verdünnen, c1 · V1 = c2 · V2: genau eine der vier Größen bleibt ungenannt und wird ausgegeben, "
-           "dazu das zuzugebende Lösungsmittel V2 - V1. Eine Verdünnung zu höherer Konzentration wird abgelehnt. "
-           "Zwischen mol/L und g/L vermittelt die Molmasse (--formel oder -M)."},
-          {loesungVerduennenZeilen, {{"--einheit", false}, {"--alle", false}}, {Verduennen, {"-", Art::Strich}}, 2, false,
-           "dasselbe je Zeile der Standardeingabe, Spalten: c1, V1, c2, V2, Formel, M (wie bei ansetzen -)"},
-          {loesungStamm,
-           {{"-w", false}, {"--dichte", false}, {"--formel", false}, {"-M", false}, {"-c", false}, {"-V", false},
-            {"--VStamm", false}, {"--einheit", false}, {"--alle", false}},
-           {Stamm}, 1, false,
-           "Lösung aus einer Stammlösung mit Massenanteil w (in %) und Dichte (g/mL, g/cm^3, kg/m^3), etwa 37 % HCl "
-           "mit 1,19 g/mL: ihre Konzentration c(Stamm) = w · Dichte / M (M aus --formel oder -M). Mit zwei von "
-           "gewünschter Konzentration -c, Volumen -V und Volumen der Stammlösung --VStamm wird die dritte "
-           "ausgegeben, dazu das Lösungsmittel V - V(Stamm)."},
-          {loesungStammZeilen, {{"--einheit", false}, {"--alle", false}}, {Stamm, {"-", Art::Strich}}, 2, false,
-           "dasselbe je Zeile der Standardeingabe, Spalten: w, Dichte, c, V, V(Stamm), Formel, M (wie bei ansetzen -)"}},
-         false, false},
+         {&Masse, &Konzentration, &LVolumen, &C1, &V1, &C2, &V2, &Massenanteil, &Dichte, &VStamm, &FormelOption,
+          &Molmasse, &Gehalt, &Einheit, &Alle},
+         {form(loesungAnsetzen,
+               {wahlweise(Masse), wahlweise(Konzentration), wahlweise(LVolumen), wahlweise(FormelOption),
+                wahlweise(Molmasse), wahlweise(Gehalt), wahlweise(Einheit), wahlweise(Alle)},
+               argumente({Ansetzen}),
+               "Lösung ansetzen, m = c · V · M: von Masse m (kg, g, mg, µg), Konzentration c (mol/L, mmol/L, µmol/L, "
+               "nmol/L, g/L, mg/L, mg/mL, µg/mL, % (w/v); auch M, mM, µM, nM), Volumen V (L, mL, µL) und Molmasse bleibt "
+               "genau eine ungenannt und wird ausgegeben (\"m = 2.191604 g\"). Werte mit Einheit wie getippt (\"0,1 "
+               "mol/L\", \"250 mL\"); eine Einheit allein (-m mg) wählt die Einheit des Ergebnisses, wie --einheit. M "
+               "aus --formel (erweitert gelesen, Hydrate zählen: CuSO4·5H2O) oder als -M in g/mol; eine Konzentration in "
+               "g/L und ähnlichen braucht keine. --gehalt (Reinheit in Massenprozent, sonst 100) gibt dazu die Einwaage "
+               "m / Gehalt. --alle gibt jede Größe aus, auch die Stoffmenge n."),
+          form(loesungAnsetzenZeilen, {wahlweise(Einheit), wahlweise(Alle)}, argumente({Ansetzen, Strich}),
+               "je Zeile der Standardeingabe ein Ansatz, Spalten durch Tabulator getrennt: m, c, V, Formel, M, Gehalt "
+               "(hintere dürfen fehlen, eine leere Spalte ist die gesuchte Größe); eine Ergebniszeile je Zeile, die "
+               "Größen durch Tabulator getrennt; eine abgelehnte Zeile ergibt \"Unzulässige Eingabe\" und eine Meldung "
+               "mit ihrer Nummer, dann endet der Befehl mit dem Exit-Status 1"),
+          form(loesungVerduennen,
+               {wahlweise(C1), wahlweise(V1), wahlweise(C2), wahlweise(V2), wahlweise(FormelOption), wahlweise(Molmasse),
+                wahlweise(Einheit), wahlweise(Alle)},
+               argumente({Verduennen}),
+               "Lösung verdünnen, c1 · V1 = c2 · V2: genau eine der vier Größen bleibt ungenannt und wird ausgegeben, "
+               "dazu das zuzugebende Lösungsmittel V2 - V1. Eine Verdünnung zu höherer Konzentration wird abgelehnt. "
+               "Zwischen mol/L und g/L vermittelt die Molmasse (--formel oder -M)."),
+          form(loesungVerduennenZeilen, {wahlweise(Einheit), wahlweise(Alle)}, argumente({Verduennen, Strich}),
+               "dasselbe je Zeile der Standardeingabe, Spalten: c1, V1, c2, V2, Formel, M (wie bei ansetzen -)"),
+          form(loesungStamm,
+               {wahlweise(Massenanteil), wahlweise(Dichte), wahlweise(FormelOption), wahlweise(Molmasse),
+                wahlweise(Konzentration), wahlweise(LVolumen), wahlweise(VStamm), wahlweise(Einheit), wahlweise(Alle)},
+               argumente({Stamm}),
+               "Lösung aus einer Stammlösung mit Massenanteil w (in %) und Dichte (g/mL, g/cm^3, kg/m^3), etwa 37 % HCl "
+               "mit 1,19 g/mL: ihre Konzentration c(Stamm) = w · Dichte / M (M aus --formel oder -M). Mit zwei von "
+               "gewünschter Konzentration -c, Volumen -V und Volumen der Stammlösung --VStamm wird die dritte "
+               "ausgegeben, dazu das Lösungsmittel V - V(Stamm)."),
+          form(loesungStammZeilen, {wahlweise(Einheit), wahlweise(Alle)}, argumente({Stamm, Strich}),
+               "dasselbe je Zeile der Standardeingabe, Spalten: w, Dichte, c, V, V(Stamm), Formel, M (wie bei ansetzen -)")},
+         {}},
     };
     return tabelle;
 }
@@ -201,8 +239,8 @@ const Befehl* findeBefehl(std::string_view name) {
 }
 
 const Option* findeOption(const Befehl& befehl, std::string_view name) {
-    for (const Option& o : befehl.optionen)
-        if (o.name == name) return &o;
+    for (const Option* o : befehl.optionen)
+        if (o->name == name) return o;
     return nullptr;
 }
 
@@ -233,7 +271,7 @@ bool passtZumArgument(std::string_view a, const Argument& argument) {
 
 bool formErlaubt(const Form& form, std::string_view option) {
     return std::any_of(form.optionen.begin(), form.optionen.end(),
-                       [&](const FormOption& o) { return o.name == option; });
+                       [&](const FormOption& o) { return o.option->name == option; });
 }
 
 namespace {
@@ -242,7 +280,7 @@ bool optionenPassen(const Form& form, const Aufruf& aufruf) {
     for (const auto& [name, werte] : aufruf.optionen)
         if (!formErlaubt(form, name)) return false;
     for (const FormOption& o : form.optionen)
-        if (o.pflicht && !aufruf.hat(o.name)) return false;
+        if (o.pflicht && !aufruf.hat(o.option->name)) return false;
     return true;
 }
 
@@ -322,11 +360,11 @@ std::string aufrufZeile(const Befehl& befehl, const Form& form, const Schrift& s
     for (; erste < form.positionen.size() && form.positionen[erste].art == Art::Unterbefehl; ++erste)
         s += " " + schrift.fett(form.positionen[erste].name);
     for (const FormOption& fo : form.optionen) {
-        const Option* o = findeOption(befehl, fo.name);
-        std::string teil = schrift.fett(fo.name);
-        for (const Argument& a : o->werte) teil += " " + schrift.kursiv(a.name);
+        const Option& o = *fo.option;
+        std::string teil = schrift.fett(o.name);
+        for (const Argument& a : o.werte) teil += " " + schrift.kursiv(a.name);
         s += " " + (fo.pflicht ? teil : "[" + teil + "]");
-        if (o->mehrfach) s += " [" + schrift.fett(fo.name) + " ...]";
+        if (o.mehrfach) s += " [" + schrift.fett(o.name) + " ...]";
     }
     for (std::size_t i = erste; i < form.positionen.size(); ++i) {
         const Argument& arg = form.positionen[i];

@@ -42,31 +42,60 @@ struct Option {
     bool mehrfach = false;  // may stand more than once (--stoff)
 };
 
+// The rows of the table, named for what they declare.
+Option schalter(std::string_view name);                                 // no value: --anteile
+Option option(std::string_view name, std::vector<Argument> werte);      // once, with its values
+Option mehrfachOption(std::string_view name, std::vector<Argument> werte);  // may repeat
+
+// An option a form takes. It points at the command's declaration, so a form cannot name an
+// option the command lacks by a misspelling; the table's test checks the command lists it.
 struct FormOption {
-    std::string_view name;
+    const Option* option;
     bool pflicht;
 };
+FormOption pflicht(const Option& o);
+FormOption wahlweise(const Option& o);
+
+// The positional arguments of a form: of `argumente` the first `mindestens` are required; with
+// `wiederholt` the last one may repeat.
+struct Positionen {
+    std::vector<Argument> argumente;
+    std::size_t mindestens = 0;
+    bool wiederholt = false;
+};
+Positionen keineArgumente();
+Positionen argumente(std::vector<Argument> alle);                          // each required
+Positionen argumente(std::vector<Argument> pflicht, std::vector<Argument> wahlweise);
+Positionen beliebigViele(Argument a);                                      // none or more
+Positionen einOderMehr(Argument a);
 
 struct Aufruf;
+using Ausfuehrung = int (*)(const Aufruf&);
 
 // One way to call a command: its options in the order of the usage line, then its positional
 // arguments, of which `mindestens` are required; with `wiederholt` the last one may repeat.
 // `run` does it and returns the exit status.
 struct Form {
-    int (*run)(const Aufruf&);
+    Ausfuehrung run;
     std::vector<FormOption> optionen;
     std::vector<Argument> positionen;
     std::size_t mindestens = 0;
     bool wiederholt = false;
     std::string_view hilfe;
 };
+Form form(Ausfuehrung run, std::vector<FormOption> optionen, Positionen positionen, std::string_view hilfe);
+
+// A section of the help and the manual page that is no command.
+struct Abschnitt {
+    std::string_view titel;
+    std::string_view text;
+};
 
 struct Befehl {
     std::string_view name;
-    std::vector<Option> optionen;
+    std::vector<const Option*> optionen;
     std::vector<Form> formen;
-    bool zahlen = false;  // its help explains numbers
-    bool namen = false;   // its help explains unit names
+    std::vector<const Abschnitt*> abschnitte;  // what its help explains besides (Zahlen, Einheitennamen)
 };
 
 // A call as the parser read it: the form it fits, the options in the order given (each with
@@ -80,12 +109,6 @@ struct Aufruf {
     bool hat(std::string_view option) const;
     // The values of the first `option` given, or nullptr.
     const std::vector<std::string>* werte(std::string_view option) const;
-};
-
-// A section of the help and the manual page that is no command.
-struct Abschnitt {
-    std::string_view titel;
-    std::string_view text;
 };
 
 struct ExitStatus {

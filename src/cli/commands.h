@@ -38,9 +38,6 @@ int loesungStammZeilen(const Aufruf& aufruf);
 // to standard error; returns 2.
 int falscherAufruf(const std::string& message, const Befehl* befehl = nullptr);
 
-// Writes text to standard output with each CR LF as "\n".
-void printWithLf(const std::string& text);
-
 // The value of a number argument or line, or nothing after "tarvik-rechner: <wer>: "..." ist
 // keine Zahl ..." on standard error (`wer` names the argument or the line).
 std::optional<double> zahlOderMeldung(std::string_view text, std::string_view wer);

@@ -109,12 +109,8 @@ std::string befehlsHilfe(const Befehl& b) {
     std::string out = "Verwendung: tarvik-rechner " + std::string(b.name) + " ...\n\n";
     formen(out, b);
     out += '\n';
-    if (b.zahlen) {
-        abschnitt(out, Zahlen);
-        out += '\n';
-    }
-    if (b.namen) {
-        abschnitt(out, Einheitennamen);
+    for (const Abschnitt* a : b.abschnitte) {
+        abschnitt(out, *a);
         out += '\n';
     }
     exitStatus(out);

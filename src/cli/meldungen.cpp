@@ -29,7 +29,7 @@ void liste(std::string& out, const std::vector<units::EinheitNr>& einheiten, std
 
 int falscherAufruf(const std::string& message, const Befehl* befehl) {
     melde(message);
-    meldung("\n" + (befehl ? befehlsHilfe(*befehl) : verwendung()));
+    schreibeFehlerausgabe("\n" + (befehl ? befehlsHilfe(*befehl) : verwendung()));
     return 2;
 }
 

@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/meldungen.h"
 #include "core/molmasse.h"
+#include "core/zahlstatus.h"
 #include "core/zahltext.h"
 #include "units/anzeige.h"
 #include "units/einheitennamen.h"
@@ -56,7 +57,7 @@ std::string allUnitRows(int q, int s, double x, bool& endlich) {
     for (int u = 1; u <= r.count; ++u) {
         if (u == s) continue;
         const std::string& text = r.text[static_cast<std::size_t>(u)];
-        if (core::zeigtKeineZahl(text)) endlich = false;
+        if (core::keineZahl(r.status[static_cast<std::size_t>(u)])) endlich = false;
         appendNumber(out, u);
         out += '\t';
         out += text;
@@ -210,8 +211,7 @@ int umrechnenMitNamen(const Aufruf& aufruf) {
     std::string out;
     bool endlich = true;
     if (ziel) {
-        units::appendFieldText(out, w->von.q, w->von.u, w->nach.u, *x);
-        endlich = !core::zeigtKeineZahl(out);
+        endlich = !core::keineZahl(units::appendFieldText(out, w->von.q, w->von.u, w->nach.u, *x));
         out += '\n';
     } else {
         out = allUnitRows(w->von.q, w->von.u, *x, endlich);
@@ -245,9 +245,7 @@ int umrechnenZeilen(const Aufruf& aufruf) {
             if (++unterNull <= MaxZeilenMeldungen)
                 melde(zeilenVorsatz(nummer) + units::nullpunktMeldung(s, kurzZitat(zeile)));
         } else if (x) {
-            const std::size_t anfang = out.size();
-            units::appendFieldText(out, q, s, d, *x);
-            if (core::zeigtKeineZahl(std::string_view(out).substr(anfang))) endlich = false;
+            if (core::keineZahl(units::appendFieldText(out, q, s, d, *x))) endlich = false;
             out += '\n';
         } else {
             // The result line is whole before its message, which a terminal shows after it.

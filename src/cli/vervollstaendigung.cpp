@@ -4,10 +4,12 @@
 // name with blanks, parentheses or "=" completes inside quotes and without them alike.
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/befehle.h"
+#include "core/zahltext.h"
 #include "units/einheitennamen.h"
 #include "units/groessen.h"
 
@@ -165,8 +167,8 @@ void zahlen(std::vector<std::string>& out, int bis) {
 int groesseAus(std::string_view text) {
     if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
-    const int q = std::stoi(std::string(text));
-    return q >= 1 && q <= units::QuantityCount ? q : 0;
+    const std::optional<int> q = core::ganzeZahl(text);
+    return q && *q >= 1 && *q <= units::QuantityCount ? *q : 0;
 }
 
 // The search words: every name and each of its words of two or more characters.
@@ -274,7 +276,7 @@ Kandidaten kandidaten(const std::vector<std::string>& args, const std::string& a
         if (!moeglich) continue;
         if (optionErwartet)
             for (const FormOption& fo : f.optionen)
-                if (!a.hat(fo.name) || findeOption(*b, fo.name)->mehrfach) k.werte.emplace_back(fo.name);
+                if (!a.hat(fo.option->name) || fo.option->mehrfach) k.werte.emplace_back(fo.option->name);
         if (n < f.positionen.size() || (f.wiederholt && !f.positionen.empty()))
             fuerArt(k, f.positionen[std::min(n, f.positionen.size() - 1)], a, aktuell);
     }

@@ -65,10 +65,6 @@ SignificantDigits roundSignificantDecimal(std::string_view ziffern, int nachkomm
 // Text shown for a value that is not finite (after the sign position).
 inline constexpr std::string_view UeberlaufText = "Überlauf";
 inline constexpr std::string_view UndefiniertText = "undefiniert";
-// Whether a shown text is that of a value that is no finite number.
-inline bool zeigtKeineZahl(std::string_view text) {
-    return text.find(UeberlaufText) != std::string_view::npos || text.find(UndefiniertText) != std::string_view::npos;
-}
 
 // The blank-signed text of a 32-bit value: at most 7 significant digits, "." as decimal point,
 // a blank before values >= 0 and "-" before negative ones, no "0" before the point of values

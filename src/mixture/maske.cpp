@@ -15,7 +15,10 @@ namespace tarvik::mixture {
 
 namespace {
 
-std::string zahl(float v) { return core::blankSignedText(v); }
+// A number the calculation worked out, shown in field `feld` with the status of its value.
+void zeigeZahl(Maske& m, Feld feld, int16_t i, float v) {
+    m.setErgebnis(feld, i, core::blankSignedText(v), core::zahlstatus(v));
+}
 
 bool gueltig(int16_t i) { return i >= 1 && i <= MaxKomponenten; }
 
@@ -50,7 +53,7 @@ std::optional<platform::Message> liesAnteile(MixtureState& s, Maske& m, int16_t 
     if (zuGross) return summeZuGrossMeldung(s.ProzentModus);
     const double rest = 100.0 - sum;
     anteil[n] = rest;
-    m.setText(Feld::Vorgabe, n, zahl(core::toSingle(s.ProzentModus ? rest : rest / 100.0)));
+    zeigeZahl(m, Feld::Vorgabe, n, core::toSingle(s.ProzentModus ? rest : rest / 100.0));
     if (!FuIsMolmassenKomplett(s)) return molmassenFehlenMeldung();
     return std::nullopt;
 }
@@ -79,7 +82,7 @@ std::optional<platform::Message> rechne(MixtureState& s, Maske& m) {
             if (fehler) return fehler;
             for (int16_t i = 1; i <= n; ++i) {
                 ergebnis[i] = inAnzeige(s, ergebnis[i]);
-                m.setText(Feld::Result, i, zahl(ergebnis[i]));
+                zeigeZahl(m, Feld::Result, i, ergebnis[i]);
                 vorgabe[i] = s.ProzentModus ? anteil[i] : anteil[i] / 100.0;
             }
             return std::nullopt;
@@ -92,9 +95,9 @@ std::optional<platform::Message> rechne(MixtureState& s, Maske& m) {
             for (int16_t i = 1; i <= n; ++i) {
                 s.Vorgabe[i] = anteil[i];
                 s.Molanteil[i] = inAnzeige(s, s.Molanteil[i]);
-                m.setText(Feld::Result2, i, zahl(s.Molanteil[i]));
+                zeigeZahl(m, Feld::Result2, i, s.Molanteil[i]);
                 s.Massenanteil[i] = inAnzeige(s, s.Massenanteil[i]);
-                m.setText(Feld::Result, i, zahl(s.Massenanteil[i]));
+                zeigeZahl(m, Feld::Result, i, s.Massenanteil[i]);
             }
             return std::nullopt;
         }
@@ -110,8 +113,8 @@ std::optional<platform::Message> rechne(MixtureState& s, Maske& m) {
                                                           s.Teilvolumen);
             if (fehler) return fehler;
             for (int16_t i = 1; i <= n; ++i) {
-                m.setText(Feld::Result, i, zahl(s.Einwaage[i]));
-                m.setText(Feld::Result2, i, zahl(s.Teilvolumen[i]));
+                zeigeZahl(m, Feld::Result, i, s.Einwaage[i]);
+                zeigeZahl(m, Feld::Result2, i, s.Teilvolumen[i]);
             }
             return std::nullopt;
         }
@@ -206,11 +209,11 @@ void BaueMaskeTexte(MixtureState& s, Maske& m) {
         // A molar mass without a formula does not survive a layout pass.
         if (m.text(Feld::Formel, i).empty()) m.setText(Feld::Molmasse, i, "");
         m.setText(Feld::Formel, i, s.Formel[i]);
-        m.setText(Feld::Molmasse, i, zahl(s.Molmasse[i]));
+        zeigeZahl(m, Feld::Molmasse, i, s.Molmasse[i]);
         if (s.Dichte[i] > 0.0f)
-            m.setText(Feld::Dichte, i, zahl(core::toSingle(static_cast<double>(s.Dichte[i]) * 1000.0)));
+            zeigeZahl(m, Feld::Dichte, i, core::toSingle(static_cast<double>(s.Dichte[i]) * 1000.0));
     }
-    if (istRezeptur(s.KonzModus)) m.setText(Feld::Volumen, 0, zahl(core::toSingle(s.Probevolumen)));
+    if (istRezeptur(s.KonzModus)) zeigeZahl(m, Feld::Volumen, 0, core::toSingle(s.Probevolumen));
 }
 
 void optProzent_Click(MixtureState& s, Maske& m, int index) {
@@ -228,7 +231,8 @@ void molmasseAusFormel(MixtureState& s, Maske& m, int16_t i) {
     const molcalc::Molmassenergebnis e = molcalc::molmasseBerechnen(s.Formel[i]);
     s.Molmasse[i] = e.wert;
     m.setMolmasseFehler(i, e.fehler);
-    m.setText(Feld::Molmasse, i, molcalc::ergebnisText(e));
+    m.setErgebnis(Feld::Molmasse, i, molcalc::ergebnisText(e),
+                  e.fehler ? core::Zahlstatus::Verweigert : core::zahlstatus(e.wert));
 }
 
 void cmdCalcMM_Click(MixtureState& s, Maske& m) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/zahlstatus.h"
 #include "mixture/mixturestate.h"
 #include "platform/platform.h"
 
@@ -30,6 +31,12 @@ public:
     // Assigns a field's text. When it differs from the current text, the field's change
     // handler runs before this returns, exactly as when the user typed it.
     virtual void setText(Feld feld, int16_t i, const std::string& text) = 0;
+    // Assigns a text the calculation worked out from a value, with what that text shows
+    // (decided from the value). A window shows only the text; a front end that reports
+    // results that are no number keeps the status too.
+    virtual void setErgebnis(Feld feld, int16_t i, const std::string& text, core::Zahlstatus /*status*/) {
+        setText(feld, i, text);
+    }
     // Colours of a molar mass field: white on red for a rejected formula, else black on white.
     virtual void setMolmasseFehler(int16_t i, bool fehler) = 0;
     // A message box with an OK button; returns when the user has closed it.

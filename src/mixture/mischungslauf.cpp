@@ -2,7 +2,7 @@
 #include "mixture/mischungslauf.h"
 
 #include "core/datei.h"
-#include "core/zahltext.h"
+#include "core/zahlstatus.h"
 #include "mixture/berechnung.h"
 #include "mixture/modi.h"
 #include "mixture/textmaske.h"
@@ -12,13 +12,13 @@ namespace tarvik::mixture {
 
 namespace {
 
-// Appends one row of fields; clears `endlich` when a field shows a value that is no number.
-// Typed texts pass the key filter, which lets no such word through, so only results can.
+// Appends one row of fields; clears `endlich` when a field shows a value that is no number
+// (only results can: typed texts are numbers or nothing).
 void zeile(MischungsErgebnis& r, const char* name, const TextMaske& maske, Feld feld, int16_t n) {
     r.Ausgabe += name;
     for (int16_t i = 1; i <= n; ++i) {
         const std::string text = maske.text(feld, i);
-        if (core::zeigtKeineZahl(text)) r.endlich = false;
+        if (core::keineZahl(maske.status(feld, i))) r.endlich = false;
         r.Ausgabe += '\t';
         r.Ausgabe += text;
     }

@@ -14,6 +14,9 @@ namespace {
 
 bool istNumerisch(Feld feld) { return feld != Feld::Formel; }
 
+// The array place of component i (Volumen's 0 included), kept within the arrays.
+std::size_t platz(int16_t i) { return static_cast<std::size_t>(std::clamp<int16_t>(i, 0, MaxKomponenten)); }
+
 }  // namespace
 
 TextMaske::TextMaske(MixtureState& state) : s_(state) {
@@ -21,7 +24,7 @@ TextMaske::TextMaske(MixtureState& state) : s_(state) {
 }
 
 const std::string& TextMaske::feldText(Feld feld, int16_t i) const {
-    const auto k = static_cast<std::size_t>(std::clamp<int16_t>(i, 0, MaxKomponenten));
+    const std::size_t k = platz(i);
     switch (feld) {
         case Feld::Formel: return formel_[k];
         case Feld::Molmasse: return molmasse_[k];
@@ -40,11 +43,23 @@ std::string& TextMaske::feldText(Feld feld, int16_t i) {
 
 std::string TextMaske::text(Feld feld, int16_t i) const { return feldText(feld, i); }
 
-void TextMaske::setText(Feld feld, int16_t i, const std::string& text) {
+core::Zahlstatus& TextMaske::feldStatus(Feld feld, int16_t i) { return status_[static_cast<std::size_t>(feld)][platz(i)]; }
+
+core::Zahlstatus TextMaske::status(Feld feld, int16_t i) const { return status_[static_cast<std::size_t>(feld)][platz(i)]; }
+
+// The status is set before the change handler runs, which may write further fields.
+void TextMaske::schreibe(Feld feld, int16_t i, const std::string& text, core::Zahlstatus status) {
+    feldStatus(feld, i) = status;
     std::string& t = feldText(feld, i);
     if (t == text) return;
     t = text;
     Feld_Change(s_, *this, feld, i, text);
+}
+
+void TextMaske::setText(Feld feld, int16_t i, const std::string& text) { schreibe(feld, i, text, core::Zahlstatus::Endlich); }
+
+void TextMaske::setErgebnis(Feld feld, int16_t i, const std::string& text, core::Zahlstatus status) {
+    schreibe(feld, i, text, status);
 }
 
 void TextMaske::setMolmasseFehler(int16_t i, bool fehler) {

@@ -3,6 +3,7 @@
 // drives it, so it calculates exactly as the window does for the same keystrokes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ public:
 
     std::string text(Feld feld, int16_t i) const override;
     void setText(Feld feld, int16_t i, const std::string& text) override;
+    void setErgebnis(Feld feld, int16_t i, const std::string& text, core::Zahlstatus status) override;
+    // What a field's text shows: typed texts and the window's own are finite numbers.
+    core::Zahlstatus status(Feld feld, int16_t i) const;
     void setMolmasseFehler(int16_t i, bool fehler) override;
     void meldung(const platform::Message& message) override;
     void waehleOption(int index) override { optProzent(index); }
@@ -48,10 +52,14 @@ public:
 private:
     std::string& feldText(Feld feld, int16_t i);
     const std::string& feldText(Feld feld, int16_t i) const;
+    core::Zahlstatus& feldStatus(Feld feld, int16_t i);
+    void schreibe(Feld feld, int16_t i, const std::string& text, core::Zahlstatus status);
 
     MixtureState& s_;
     KompArray<std::string> formel_{}, molmasse_{}, dichte_{}, vorgabe_{}, result_{}, result2_{};
     std::string volumen_ = "Text1";
+    // By Feld (Volumen, the last, at index 0).
+    std::array<KompArray<core::Zahlstatus>, static_cast<std::size_t>(Feld::Volumen) + 1> status_{};
     int option_ = -1;    // no option button selected before the load
     int spinWert_ = 2;   // the count field's design value
 };

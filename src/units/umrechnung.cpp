@@ -15,14 +15,15 @@ namespace {
 
 constexpr int MantissaDigits = 6;
 
-void appendExponentText(std::string& out, double y) {
+core::Zahlstatus appendExponentText(std::string& out, double y) {
     if (!std::isfinite(y)) {
-        core::appendBlankSignedText(out, core::toSingle(y));
-        return;
+        const float f = core::toSingle(y);
+        core::appendBlankSignedText(out, f);
+        return core::zahlstatus(f);
     }
     if (y == 0.0) {
         out += "0 E+000";
-        return;
+        return core::Zahlstatus::Endlich;
     }
     // The shortest text that reads back as y holds the digits a user typed or would expect;
     // rounding those half away from zero keeps a typed tie such as 1.2345675 a tie.
@@ -56,19 +57,21 @@ void appendExponentText(std::string& out, double y) {
     char ebuf[8];
     const auto er = std::to_chars(ebuf, ebuf + sizeof ebuf, e);
     out.append(ebuf, er.ptr);
+    return core::Zahlstatus::Endlich;
 }
 
 // A finite value beyond the 32-bit range cannot be rounded to 32 bits; it keeps the
 // exponent pattern instead of turning into an overflow text.
-void appendSingleText(std::string& out, double y) {
+core::Zahlstatus appendSingleText(std::string& out, double y) {
     const float f = core::toSingle(y);
-    if (std::isinf(f) && std::isfinite(y)) appendExponentText(out, y);
-    else core::appendBlankSignedText(out, f);
+    if (std::isinf(f) && std::isfinite(y)) return appendExponentText(out, y);
+    core::appendBlankSignedText(out, f);
+    return core::zahlstatus(f);
 }
 
-void appendResultText(std::string& out, double y) {
-    if (y >= 1E+39 || y <= 1E-37) appendExponentText(out, y);
-    else appendSingleText(out, y);
+core::Zahlstatus appendResultText(std::string& out, double y) {
+    if (y >= 1E+39 || y <= 1E-37) return appendExponentText(out, y);
+    return appendSingleText(out, y);
 }
 
 // The six formula rows, each cell evaluated left to right exactly as written, with the exact
@@ -142,9 +145,13 @@ void convertTemperature(int s, double x, Conversion& out) {
     const std::array<double, 7> t = temperatureValues(s, x);
     for (int u = 1; u <= out.count; ++u) {
         if (u == s) continue;
-        std::string& text = out.text[static_cast<std::size_t>(u)];
-        if (out.verweigert) text += core::UnzulaessigeEingabe;
-        else appendSingleText(text, t[static_cast<std::size_t>(u)]);
+        const auto k = static_cast<std::size_t>(u);
+        if (out.verweigert) {
+            out.text[k] += core::UnzulaessigeEingabe;
+            out.status[k] = core::Zahlstatus::Verweigert;
+        } else {
+            out.status[k] = appendSingleText(out.text[k], t[k]);
+        }
     }
 }
 
@@ -184,6 +191,7 @@ std::string nullpunktMeldung(int s, std::string_view zitat) {
 
 void convertInto(int q, int s, double x, Conversion& out) {
     for (std::string& t : out.text) t.clear();
+    out.status.fill(core::Zahlstatus::Endlich);
     out.count = 0;
     out.verweigert = false;
     if (q < 1 || q > QuantityCount) return;
@@ -195,24 +203,25 @@ void convertInto(int q, int s, double x, Conversion& out) {
         return;
     }
     const double base = x / EinheitFaktor(q, s);
-    for (int u = 1; u <= n; ++u)
-        appendResultText(out.text[static_cast<std::size_t>(u)], base * EinheitFaktor(q, u));
+    for (int u = 1; u <= n; ++u) {
+        const auto k = static_cast<std::size_t>(u);
+        out.status[k] = appendResultText(out.text[k], base * EinheitFaktor(q, u));
+    }
 }
 
-void appendFieldText(std::string& out, int q, int s, int d, double x) {
-    if (q < 1 || q > QuantityCount) return;
+core::Zahlstatus appendFieldText(std::string& out, int q, int s, int d, double x) {
+    if (q < 1 || q > QuantityCount) return core::Zahlstatus::Verweigert;
     const int16_t n = unitCount(q);
-    if (s < 1 || s > n || d < 1 || d > n) return;
+    if (s < 1 || s > n || d < 1 || d > n) return core::Zahlstatus::Verweigert;
     if (q == TemperatureQuantity) {
         if (unterNullpunkt(q, s, x)) {
             out += core::UnzulaessigeEingabe;
-            return;
+            return core::Zahlstatus::Verweigert;
         }
         // The window leaves the source row unwritten; the value itself, as a temperature shows it.
-        appendSingleText(out, d == s ? x : temperatureValues(s, x)[static_cast<std::size_t>(d)]);
-        return;
+        return appendSingleText(out, d == s ? x : temperatureValues(s, x)[static_cast<std::size_t>(d)]);
     }
-    appendResultText(out, convertValue(q, s, d, x));
+    return appendResultText(out, convertValue(q, s, d, x));
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/zahlstatus.h"
 #include "units/groessen.h"
 
 namespace tarvik::units {
@@ -35,10 +36,12 @@ double convertValue(int q, int s, int u, double x);
 
 // The result of one conversion. text[u] is the text of result field u for u = 1..count;
 // an empty text is a field the conversion does not write (the source row of a temperature).
+// status[u] is what that text shows, decided from the value it was written from.
 struct Conversion {
     int16_t count = 0;
     bool verweigert = false;  // a temperature below absolute zero: every field refuses it
     std::array<std::string, MaxUnits + 1> text{};
+    std::array<core::Zahlstatus, MaxUnits + 1> status{};
 };
 
 // Whether x in unit s lies below absolute zero: 0 K, 0 mK, -273.15 °C, -459.67 °F, 0 °R,
@@ -65,8 +68,8 @@ void convertInto(int q, int s, double x, Conversion& out);
 // The text of result field d alone, for x given in unit s of q: what convertInto writes into
 // text[d]. For d = s a temperature shows x itself (rounded to 32 bits) where the window leaves
 // the row unwritten; a temperature below absolute zero gives "Unzulässige Eingabe". Appends
-// nothing for q, s or d out of range.
-void appendFieldText(std::string& out, int q, int s, int d, double x);
+// nothing for q, s or d out of range (and says Verweigert). Returns what the text shows.
+core::Zahlstatus appendFieldText(std::string& out, int q, int s, int d, double x);
 std::string fieldText(int q, int s, int d, double x);
 
 // The 64-bit value behind that text: x in unit s of q converted into unit d, by the ratio rule

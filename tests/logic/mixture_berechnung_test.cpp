@@ -107,6 +107,12 @@ std::vector<RechenFall> faelle() {
         {"EineNegativeDichteWirdErsetzt", 5, true, {{"A", "18", "-1000", "50"}, {"B", "46", "800", ""}},
          "Molmasse\t18\t46\nDichte\t1000\t800\nVorgabe\t50\t 50\n"
          "Ergebnis\t 23.84106\t 60.92715\nErgebnis2\t 23.84106\t 76.15894\n", {Dichten}, true},
+        // Shown as the window shows them; the run says they are no number.
+        {"UndefiniertesErgebnis", 3, true, {{"H2O", "18", "1000", "1E999"}, {"C", "12", "0", "0"}},
+         "Molmasse\t18\t12\nVorgabe\t1E999\t0\nErgebnis\t undefiniert\t 0\nErgebnis2\t undefiniert\t 0\n", {}, true},
+        {"UeberlaufImErgebnis", 4, true, {{"H2O", "18", "1000", "50"}, {"C2H5OH", "46", "789", ""}},
+         "Molmasse\t18\t46\nDichte\t1000\t789\nVorgabe\t50\t 50\n"
+         "Ergebnis\t Überlauf\t Überlauf\nErgebnis2\t Überlauf\t Überlauf\n", {}, true, "1E999"},
         {"DichteWarnungVorSumme", 4, true, {{"A", "18", "", "70"}, {"B", "46", "", "40"}, {"C", "46", "900", ""}},
          "Molmasse\t18\t46\t46\nDichte\t1000\t1000\t900\nVorgabe\t70\t40\t 0\n", {Dichten, Summe100}, false},
         {"DichteWarnungVorMolmasse", 5, true, {{"A", "18", "", "70"}, {"B", "", "", ""}},
@@ -161,6 +167,8 @@ TEST_P(Rechnen, FelderUndMeldungen) {
     const std::size_t ende = r.Ausgabe.find("\n\n");
     const std::string felder = ende == std::string::npos ? r.Ausgabe : r.Ausgabe.substr(0, ende + 1);
     EXPECT_EQ(felder, c.felder);
+    // The status comes from the values; it agrees with what the fields show.
+    EXPECT_EQ(r.endlich, felder.find("Überlauf") == std::string::npos && felder.find("undefiniert") == std::string::npos);
     if (!c.berechnet) {
         EXPECT_EQ(r.Ausgabe, c.felder) << "a refusal prints no protocol";
     }

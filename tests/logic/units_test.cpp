@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -272,6 +273,40 @@ TEST(Conversion, ExtremeValuesAlwaysGiveATextInEveryField) {
             }
         }
     }
+}
+
+// The status a result text shows, read from the text: the oracle for the status the
+// conversion decides from the value.
+tarvik::core::Zahlstatus gezeigterStatus(const std::string& text) {
+    using tarvik::core::Zahlstatus;
+    if (text.find("Überlauf") != std::string::npos) return Zahlstatus::Ueberlauf;
+    if (text.find("undefiniert") != std::string::npos) return Zahlstatus::Undefiniert;
+    if (text.find("Unzulässige Eingabe") != std::string::npos) return Zahlstatus::Verweigert;
+    return Zahlstatus::Endlich;
+}
+
+TEST(Conversion, StatusIsWhatTheTextShowsForEveryUnitAndExtremeValue) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    const double werte[] = {0.0, 1.0, -1.0, 1e300, -1e300, 1e-320, 3.4e38, -500.0, Inf, -Inf,
+                            std::numeric_limits<double>::quiet_NaN()};
+    std::array<int, 4> gesehen{};
+    Conversion r;
+    for (int q = 1; q <= QuantityCount; ++q) {
+        for (int s = 1; s <= unitCount(q); ++s) {
+            for (const double x : werte) {
+                convertInto(q, s, x, r);
+                for (int u = 1; u <= r.count; ++u) {
+                    const auto k = static_cast<std::size_t>(u);
+                    ASSERT_EQ(r.status[k], gezeigterStatus(r.text[k])) << q << " " << s << " " << u << " " << x;
+                    std::string feld;
+                    const auto status = appendFieldText(feld, q, s, u, x);
+                    ASSERT_EQ(status, gezeigterStatus(feld)) << q << " " << s << " " << u << " " << x;
+                    ++gesehen[static_cast<std::size_t>(status)];
+                }
+            }
+        }
+    }
+    for (const int n : gesehen) EXPECT_GT(n, 0) << "every status occurs";
 }
 
 TEST(Conversion, OutsideTheTableGivesNoResults) {
