@@ -6,10 +6,19 @@
 'use strict';
 
 (() => {
-  // The mixture window's text fields in the order the logic numbers them.
-  const FELDER = ['txtFormel', 'txtMolmasse', 'txtDichte', 'txtVorgabe', 'txtResult', 'txtResult2', 'txtVolumen'];
-  const FORMEL = 0, MOLMASSE = 1, DICHTE = 2, VORGABE = 3, RESULT = 4, RESULT2 = 5, VOLUMEN = 6;
-  const KOMPONENTEN = 6;
+  // The logic's facts about the fields (the mixture window's text fields in the order it
+  // numbers them, the component rows, a field's longest text, the rows' names), asked for when
+  // the first field is built, not at start.
+  let aufbau = null;
+  let FORMEL, MOLMASSE, DICHTE, VORGABE, RESULT, RESULT2, VOLUMEN;
+  function kenneAufbau() {
+    if (aufbau) return aufbau;
+    aufbau = tarvik.aufbau();
+    const art = (id) => aufbau.felder.indexOf(id);
+    [FORMEL, MOLMASSE, DICHTE, VORGABE, RESULT, RESULT2, VOLUMEN] =
+      ['txtFormel', 'txtMolmasse', 'txtDichte', 'txtVorgabe', 'txtResult', 'txtResult2', 'txtVolumen'].map(art);
+    return aufbau;
+  }
   // Message box icons: none, information, warning, stop (drawn by the style sheet, so that
   // they need no emoji font).
   const SYMBOLE = ['', 'information', 'warnung', 'stopp'];
@@ -360,13 +369,12 @@
     erweitert.value = e.text;
     erweitert.classList.toggle('fehler', e.fehler);
     const z = tarvik.zusammensetzung(formel);
-    const zeilen = z.zeilen ? z.zeilen.replace(/\n$/, '').split('\n').map((l) => l.split('\t')) : [];
     $('#lblLesefehler').textContent = e.meldung || z.meldung || '';
-    $('#lblHill').textContent = zeilen.length ? 'Hill-Formel: ' + zeilen[0][2] : '';
+    $('#lblHill').textContent = z.hill || '';
     const tabelle = $('#tblZusammensetzung');
     const koerper = $('tbody', tabelle);
     koerper.replaceChildren();
-    for (const zelle of zeilen.slice(1)) {
+    for (const zelle of z.elemente) {
       const tr = document.createElement('tr');
       zelle.forEach((text, k) => {
         const td = document.createElement(k === 0 ? 'th' : 'td');
@@ -376,7 +384,7 @@
       });
       koerper.append(tr);
     }
-    tabelle.hidden = zeilen.length === 0;
+    tabelle.hidden = z.hill === undefined;
     letzteSitzungBehalten();
     eingabe.focus();
     eingabe.select();
@@ -394,7 +402,7 @@
 
   // ---- Mischungen
   function mischFeld(feld, i) {
-    return $('#' + FELDER[feld] + (feld === VOLUMEN ? '' : '_' + i));
+    return $('#' + aufbau.felder[feld] + (feld === VOLUMEN ? '' : '_' + i));
   }
 
   function eingabefeld(id, beschriftetVon, klasse) {
@@ -402,7 +410,7 @@
     f.id = id;
     f.autocomplete = 'off';
     f.spellcheck = false;
-    f.maxLength = 32767;
+    f.maxLength = kenneAufbau().maxLaenge;
     f.setAttribute('aria-labelledby', beschriftetVon);
     if (klasse) f.className = klasse;
     return f;
@@ -421,17 +429,18 @@
     for (const name of ['lblText4', 'lblText5', 'lblText6']) if (texte[name] !== undefined) $('#' + name, f).textContent = texte[name];
 
     const koerper = $('#komponenten', f);
-    for (let i = 1; i <= KOMPONENTEN; ++i) {
+    kenneAufbau();
+    for (let i = 1; i <= aufbau.komponenten; ++i) {
       const tr = document.createElement('tr');
       tr.id = 'zeile_' + i;
       const th = document.createElement('th');
       th.scope = 'row';
       th.id = 'lblNr_' + i;
-      th.textContent = 'Stoff (' + i + ')';
+      th.textContent = aufbau.stoffe[i];
       tr.append(th);
       for (const [feld, kopf, klasse] of [[FORMEL, 'Label13', 'formel'], [MOLMASSE, 'Label10', 'zahl'], [DICHTE, 'Label9', 'zahl']]) {
         const td = document.createElement('td');
-        td.append(eingabefeld(FELDER[feld] + '_' + i, kopf + ' lblNr_' + i, klasse));
+        td.append(eingabefeld(aufbau.felder[feld] + '_' + i, kopf + ' lblNr_' + i, klasse));
         tr.append(td);
       }
       koerper.append(tr);
@@ -441,13 +450,13 @@
       const label = document.createElement('label');
       label.id = 'Label8_' + i;
       label.htmlFor = 'txtVorgabe_' + i;
-      label.textContent = 'Stoff (' + i + ')';
+      label.textContent = aufbau.stoffe[i];
       const v = eingabefeld('txtVorgabe_' + i, 'lblText4 Label8_' + i, 'zahl');
       v.value = ' 0';
       vorgabe.append(label, v);
       $('#reiheVorgabe', f).append(vorgabe);
       for (const [feld, reihe, text] of [[RESULT, '#reiheResult', 'lblText5'], [RESULT2, '#reiheResult2', 'lblText6']]) {
-        const r = eingabefeld(FELDER[feld] + '_' + i, text + ' Label8_' + i, 'ergebnis');
+        const r = eingabefeld(aufbau.felder[feld] + '_' + i, text + ' Label8_' + i, 'ergebnis');
         r.readOnly = true;
         r.value = ' 0';
         $(reihe, f).append(r);
@@ -476,7 +485,7 @@
     }
     for (const feld of f.querySelectorAll('input:not([type=radio]):not([type=number])')) {
       const [name, nummer] = feld.id.split('_');
-      const art = FELDER.indexOf(name);
+      const art = aufbau.felder.indexOf(name);
       const i = Number(nummer || 0);
       markiereBeiFokus(feld);
       if (art !== FORMEL) zahlenfeld(feld);
@@ -514,7 +523,7 @@
   // result row where the mode has one, the remainder field read-only.
   function baueMaske(info) {
     mischInfo = info;
-    for (let i = 1; i <= KOMPONENTEN; ++i) {
+    for (let i = 1; i <= aufbau.komponenten; ++i) {
       const da = i <= info.n;
       $('#zeile_' + i).hidden = !da;
       $('#stoff_' + i).hidden = !da;
@@ -525,7 +534,7 @@
       const rest = info.rest && i === info.n;
       vorgabe.readOnly = rest;
       vorgabe.classList.toggle('ergebnis', rest);
-      if (rest) vorgabe.setAttribute('aria-description', 'wird als Rest berechnet');
+      if (rest) vorgabe.setAttribute('aria-description', aufbau.rest);
       else vorgabe.removeAttribute('aria-description');
       $('#Label8_' + i).classList.toggle('rest', rest);
     }
@@ -539,7 +548,6 @@
   // its field until edited, so Enter again solves for the same quantity; the inputs are kept in
   // the browser, apart from the session file, whose bytes stay as they are.
   const LOESUNG_SPEICHER = 'tarvik-loesungen';
-  const LOESUNG_LAENGE = 32767;
   let loesungTeile = null;
   const loesungBerechnet = [];
 
@@ -584,7 +592,6 @@
       label.textContent = feld.name;
       const eingabe = eingabefeld(id, '', feld.einheiten.length ? 'zahl' : 'formel');
       eingabe.removeAttribute('aria-labelledby');
-      eingabe.maxLength = LOESUNG_LAENGE;
       zeile.append(label, eingabe);
       if (feld.ergebnis) {
         eingabe.readOnly = true;
@@ -634,8 +641,8 @@
 
   function zeigeStoff(eingabe, zeile) {
     const s = tarvik.loesungStoff(eingabe.value);
-    zeile.textContent = s.meldung || (s.molmasse ? s.molmasse + ' · Hill-Formel: ' + s.hill : '');
-    zeile.classList.toggle('lesefehler', !!s.meldung);
+    zeile.textContent = s.text || '';
+    zeile.classList.toggle('lesefehler', !!s.fehler);
   }
 
   function loesungFeld(k, i) {
@@ -649,8 +656,8 @@
 
   function loesungRechnen(k) {
     const teil = loesungTeile[k];
-    const werte = teil.felder.map((feld, i) => ({ wert: loesungFeld(k, i).value, einheit: loesungEinheit(k, i) }));
-    const r = tarvik.loesungRechnen(k, werte, loesungBerechnet[k]);
+    const stand = loesungStand(k);
+    const r = tarvik.loesungRechnen(k, stand.werte, stand.berechnet);
     const antwort = $('#lsg-' + teil.schluessel + '-antwort');
     if (!r.ok) {
       // A refused calculation shows no result: neither answer lines nor the stock's molarity.
@@ -680,51 +687,41 @@
     speichereLoesungen();
   }
 
-  // {teil: {felder: {feld: [text, unit]}, berechnet: feld}}; what does not fit the page is left out.
+  // The window's settings text (its format and limits are the logic's), kept in the browser.
+  function loesungStand(k) {
+    return { werte: loesungTeile[k].felder.map((feld, i) => ({ wert: loesungFeld(k, i).value, einheit: loesungEinheit(k, i) })), berechnet: loesungBerechnet[k] };
+  }
+
   function speichereLoesungen() {
-    const stand = {};
-    loesungTeile.forEach((teil, k) => {
-      const felder = {};
-      teil.felder.forEach((feld, i) => {
-        if (!feld.ergebnis) felder[feld.schluessel] = [loesungFeld(k, i).value, loesungEinheit(k, i)];
-      });
-      const b = loesungBerechnet[k];
-      stand[teil.schluessel] = b >= 0 ? { felder, berechnet: teil.felder[b].schluessel } : { felder };
-    });
     try {
-      localStorage.setItem(LOESUNG_SPEICHER, JSON.stringify(stand));
+      localStorage.setItem(LOESUNG_SPEICHER, tarvik.loesungSpeicherText(loesungTeile.map((_, k) => loesungStand(k))));
     } catch (e) {
       // A full or switched-off storage loses only the convenience of finding the fields again.
     }
   }
 
-  // The stored inputs back into the fields; anything of the wrong shape, size or unit is skipped.
+  // The stored inputs back into the fields; the logic skips what is too long, foreign or of a
+  // unit outside the list, and gives the start value there.
   function ladeLoesungen() {
-    let stand;
+    let text;
     try {
-      const text = localStorage.getItem(LOESUNG_SPEICHER);
-      if (text === null || text.length > 16 * LOESUNG_LAENGE) return;
-      stand = JSON.parse(text);
+      text = localStorage.getItem(LOESUNG_SPEICHER);
     } catch (e) {
       return;
     }
-    if (!stand || typeof stand !== 'object') return;
-    loesungTeile.forEach((teil, k) => {
-      const t = Object.prototype.hasOwnProperty.call(stand, teil.schluessel) ? stand[teil.schluessel] : null;
-      if (!t || typeof t !== 'object' || !t.felder || typeof t.felder !== 'object') return;
+    if (text === null) return;
+    tarvik.loesungGespeichert(text).forEach((stand, k) => {
+      const teil = loesungTeile[k];
       teil.felder.forEach((feld, i) => {
-        if (feld.ergebnis || !Object.prototype.hasOwnProperty.call(t.felder, feld.schluessel)) return;
-        const w = t.felder[feld.schluessel];
-        if (!Array.isArray(w) || w.length !== 2 || typeof w[0] !== 'string' || w[0].length > LOESUNG_LAENGE) return;
-        const e = w[1];
+        // c(Stamm) shows no value until calculated, but keeps the unit chosen for it.
         const liste = $('#' + loesungId(teil, feld) + '-einheit');
-        if (!Number.isInteger(e) || e < 0 || e >= (liste ? liste.options.length : 1)) return;
+        if (liste) liste.value = String(stand.werte[i].einheit);
+        if (feld.ergebnis) return;
         const eingabe = loesungFeld(k, i);
-        eingabe.value = w[0];
-        if (liste) liste.value = String(e);
+        eingabe.value = stand.werte[i].wert;
         const stoff = $('#' + eingabe.id + '-stoff');
         if (stoff) zeigeStoff(eingabe, stoff);
-        if (t.berechnet === feld.schluessel) {
+        if (stand.berechnet === i) {
           loesungBerechnet[k] = i;
           eingabe.classList.add('berechnet');
         }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/zahltext.h"
+#include "mixture/modi.h"
 
 namespace tarvik::mixture {
 
@@ -24,8 +25,6 @@ platform::Message rezepturUnmoeglich(const std::string& was) {
 }
 
 bool taugtAlsDivisor(double d) { return d != 0.0 && std::isfinite(d); }
-
-std::string stoffName(int i) { return "Stoff (" + std::to_string(i) + ")"; }
 
 // q[i] = a[i] / b[i] for i = 1..n and their sum, added in component order; a divisor that is
 // zero or not finite refuses the recipe, naming what it was and for which component.

@@ -65,6 +65,11 @@ const Modus& modus(int16_t konzModus);
 inline bool istRezeptur(int16_t konzModus) { return modus(konzModus).rezeptur; }
 inline bool hatRest(int16_t konzModus) { return modus(konzModus).rest; }
 
+// A component's name in the window's rows and in messages: "Stoff (2)".
+inline std::string stoffName(int i) { return "Stoff (" + std::to_string(i) + ")"; }
+// What the read-only remainder field is, for those who cannot see its colour.
+inline constexpr std::string_view RestBeschreibung = "wird als Rest berechnet";
+
 // The menu item of "Mischungen" (1..6, 4 is the separator) to its mode; 0 for anything else.
 int16_t modusAusMenuIndex(int16_t index);
 // Caption of menu item 1..6 of "Mischungen"; "-" for the separator at 4, empty outside 1..6.

@@ -61,6 +61,14 @@ std::optional<Zusammensetzung> zusammensetzung(const core::FormelLeser& leser) {
     return z;
 }
 
+std::array<std::string, 4> bestandteilZellen(const Bestandteil& b, const Zusammensetzung& z) {
+    std::array<std::string, 4> zellen{std::string(core::elementSymbol(b.atom)), {}, {}, {}};
+    core::appendTausendstel(zellen[1], b.tausendstel);
+    core::appendFestkommaText(zellen[2], b.beitrag);
+    core::appendBlankSignedText(zellen[3], core::rundeProzent(b.beitrag, z.molmasse, 7));
+    return zellen;
+}
+
 void appendZusammensetzungText(std::string& out, std::string_view formel, const Zusammensetzung& z) {
     out += "Formel\t";
     out += formel;
@@ -70,14 +78,8 @@ void appendZusammensetzungText(std::string& out, std::string_view formel, const 
     core::appendFestkommaText(out, z.molmasse);
     out += '\n';
     for (const Bestandteil& b : z.elemente) {
-        out += core::elementSymbol(b.atom);
-        out += '\t';
-        core::appendTausendstel(out, b.tausendstel);
-        out += '\t';
-        core::appendFestkommaText(out, b.beitrag);
-        out += '\t';
-        core::appendBlankSignedText(out, core::rundeProzent(b.beitrag, z.molmasse, 7));
-        out += '\n';
+        const std::array<std::string, 4> zellen = bestandteilZellen(b, z);
+        for (std::size_t k = 0; k < zellen.size(); ++k) out.append(zellen[k]).append(k + 1 < zellen.size() ? "\t" : "\n");
     }
 }
 

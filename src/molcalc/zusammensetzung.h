@@ -7,6 +7,7 @@
 //   auto z = molcalc::zusammensetzung(leser);   // z->hill == "CuH10O9S", molar mass 249.685
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +42,11 @@ std::optional<Zusammensetzung> zusammensetzung(const core::FormelLeser& leser);
 
 // The refusal of a formula without atoms.
 inline constexpr std::string_view OhneAtome = "Formel ohne Atome";
+
+// One element's row: symbol, atoms (whole or decimal), contribution and percent (blank-signed,
+// 7 significant digits correctly rounded from the exact values; the percent is a share of the
+// exact molar mass).
+std::array<std::string, 4> bestandteilZellen(const Bestandteil& b, const Zusammensetzung& z);
 
 // Appends "Formel<TAB>formel<TAB>Hill formula<TAB>molar mass" and one line
 // "symbol<TAB>atoms<TAB>contribution<TAB>percent" per element, each line ending in "\n";

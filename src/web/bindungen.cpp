@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -136,24 +137,47 @@ public:
         setzeLesefehler(r, formel);
         return r;
     }
-    // The elemental analysis: the lines "Formel, formula, Hill formula, molar mass" and
-    // "symbol, atoms, contribution, percent" (tabs between), or the refusal.
+    // The elemental analysis: {hill: "Hill-Formel: C2H6O", elemente: [[symbol, atoms,
+    // contribution, percent]]}, or the refusal {meldung, ...} with no elements.
     val zusammensetzung(const std::string& formel) {
         val r = val::object();
-        std::string zeilen;
+        val elemente = val::array();
         if (!leser_.lies(formel)) {
             setzeLesefehler(r, formel);
         } else if (const auto z = molcalc::zusammensetzung(leser_)) {
-            molcalc::appendZusammensetzungText(zeilen, formel, *z);
+            r.set("hill", "Hill-Formel: " + z->hill);
+            for (const molcalc::Bestandteil& b : z->elemente) {
+                val zeile = val::array();
+                for (const std::string& zelle : molcalc::bestandteilZellen(b, *z)) zeile.call<void>("push", zelle);
+                elemente.call<void>("push", zeile);
+            }
         } else {
             r.set("meldung", std::string(molcalc::OhneAtome));
         }
-        r.set("zeilen", zeilen);
+        r.set("elemente", elemente);
         return r;
     }
     std::string atomtabelle() const { return core::mitLf(molcalc::atomTabellenText()); }
 
     // Mischungen
+    // What the page builds its fields from: the mixture window's component rows, each text field's id in the
+    // order of mixture::Feld, a field's longest text, the rows' names and the remainder's note.
+    val aufbau() const {
+        static constexpr const char* FeldIds[] = {"txtFormel", "txtMolmasse", "txtDichte", "txtVorgabe",
+                                                  "txtResult", "txtResult2", "txtVolumen"};
+        static_assert(std::size(FeldIds) == static_cast<std::size_t>(mixture::Feld::Volumen) + 1);
+        val a = val::object();
+        a.set("komponenten", static_cast<int>(mixture::MaxKomponenten));
+        val felder = val::array();
+        for (const char* id : FeldIds) felder.call<void>("push", std::string(id));
+        a.set("felder", felder);
+        a.set("maxLaenge", static_cast<int>(shell::MaxTextLaenge));
+        val namen = val::array();
+        for (int i = 0; i <= mixture::MaxKomponenten; ++i) namen.call<void>("push", i ? mixture::stoffName(i) : std::string());
+        a.set("stoffe", namen);
+        a.set("rest", std::string(mixture::RestBeschreibung));
+        return a;
+    }
     val menue() const {
         val captions = val::array();
         for (int16_t i = 1; i <= mixture::MenuPlaetze; ++i) captions.call<void>("push", std::string(mixture::mnuKonzCaption(i)));
@@ -186,6 +210,9 @@ public:
     val loesungRechnen(int teil, const val& werte, int berechnet) {
         return web::loesungRechnen(teil, werte, berechnet, state_.protocol, platform_);
     }
+    // The section's inputs as the window keeps them, for the browser's storage, and back.
+    std::string loesungSpeicherText(const val& stand) const { return web::loesungSpeicherText(stand); }
+    val loesungGespeichert(const std::string& text) const { return web::loesungGespeichert(text); }
 
     // Ergebnis-Tabelle
     std::string protText() const { return core::mitLf(state_.protocol.ProtText); }
@@ -314,6 +341,7 @@ EMSCRIPTEN_BINDINGS(tarvik) {
         .function("erweitert", &Tarvik::erweitert)
         .function("zusammensetzung", &Tarvik::zusammensetzung)
         .function("atomtabelle", &Tarvik::atomtabelle)
+        .function("aufbau", &Tarvik::aufbau)
         .function("menue", &Tarvik::menue)
         .function("konzModus", &Tarvik::konzModus)
         .function("mnuKonz", &Tarvik::mnuKonz)
@@ -325,6 +353,8 @@ EMSCRIPTEN_BINDINGS(tarvik) {
         .function("loesungTeile", &Tarvik::loesungTeile)
         .function("loesungStoff", &Tarvik::loesungStoff)
         .function("loesungRechnen", &Tarvik::loesungRechnen)
+        .function("loesungSpeicherText", &Tarvik::loesungSpeicherText)
+        .function("loesungGespeichert", &Tarvik::loesungGespeichert)
         .function("protText", &Tarvik::protText)
         .function("setProtText", &Tarvik::setProtText)
         .function("protokollDatei", &Tarvik::protokollDatei)

@@ -7,6 +7,7 @@
 
 #include "core/festkomma.h"
 #include "core/formelleser.h"
+#include "loesung/fenster.h"
 #include "loesung/protokoll.h"
 #include "loesung/rechnung.h"
 #include "molcalc/zusammensetzung.h"
@@ -72,36 +73,35 @@ int zahl(const val& v, const char* name) {
     return d >= 0 && d < 1000 ? static_cast<int>(d) : -1;
 }
 
-// The inputs of one calculation filled from the page's fields.
-struct Eingaben {
-    loesung::AnsetzenEingabe a;
-    loesung::VerduennenEingabe v;
-    loesung::StammEingabe s;
+const Teil* teilVon(int teil) {
+    return teil >= 0 && teil < static_cast<int>(teile().size()) ? &teile()[static_cast<std::size_t>(teil)] : nullptr;
+}
 
-    void setze(Rechnung r, Feld f, loesung::Angabe angabe) {
-        loesung::Stoff& stoff = r == Rechnung::Ansetzen ? a.stoff : r == Rechnung::Verduennen ? v.stoff : s.stoff;
-        switch (f) {
-            case Feld::Formel: stoff.formel = std::move(angabe.wert); break;
-            case Feld::M: stoff.M = std::move(angabe); break;
-            case Feld::m: a.m = std::move(angabe); break;
-            case Feld::c: (r == Rechnung::Stamm ? s.c : a.c) = std::move(angabe); break;
-            case Feld::V: (r == Rechnung::Stamm ? s.V : a.V) = std::move(angabe); break;
-            case Feld::Gehalt: a.gehalt = std::move(angabe); break;
-            case Feld::c1: v.c1 = std::move(angabe); break;
-            case Feld::V1: v.V1 = std::move(angabe); break;
-            case Feld::c2: v.c2 = std::move(angabe); break;
-            case Feld::V2: v.V2 = std::move(angabe); break;
-            case Feld::w: s.w = std::move(angabe); break;
-            case Feld::Dichte: s.dichte = std::move(angabe); break;
-            case Feld::cStamm: s.einheitStamm = angabe.einheit; break;
-            case Feld::VStamm: s.VStamm = std::move(angabe); break;
-            default: break;
-        }
+int platzVon(const Teil& t, Feld f) {
+    for (std::size_t i = 0; i < t.plaetze.size(); ++i)
+        if (t.plaetze[i].feld == f) return static_cast<int>(i);
+    return -1;
+}
+
+// The part's fields as the window's inputs: `werte` in the page's order, `berechnet` the place
+// still holding the last result (-1: none). Anything but a list of {wert, einheit} reads as
+// empty fields.
+loesung::Abschnittseingaben abschnitt(const Teil& t, const val& werte, int berechnet) {
+    loesung::Abschnittseingaben a = loesung::startEingaben().abschnitt(t.rechnung);
+    const int n = werte.isArray() ? werte["length"].as<int>() : 0;
+    for (std::size_t i = 0; i < t.plaetze.size(); ++i) {
+        const val w = static_cast<int>(i) < n ? werte[static_cast<int>(i)] : val::undefined();
+        const Feld f = t.plaetze[i].feld;
+        // The formula has no unit list; the settings text keeps it as -1.
+        a.angabe(f) = w.isNull() || w.isUndefined() ? loesung::Angabe{} : loesung::Angabe{text(w, "wert"), zahl(w, "einheit")};
+        if (f == Feld::Formel) a.angabe(f).einheit = -1;
     }
-    loesung::Ergebnis rechne(Rechnung r) const {
-        return r == Rechnung::Ansetzen ? loesung::ansetzen(a) : r == Rechnung::Verduennen ? loesung::verduennen(v) : loesung::stamm(s);
+    if (berechnet >= 0 && berechnet < static_cast<int>(t.plaetze.size())) {
+        const Feld f = t.plaetze[static_cast<std::size_t>(berechnet)].feld;
+        if (loesung::istEingabefeld(t.rechnung, f) && f != Feld::Formel) a.berechnet = f;
     }
-};
+    return a;
+}
 
 }  // namespace
 
@@ -145,55 +145,37 @@ val loesungStoff(const std::string& formel) {
         ablehnung = loesung::Ablehnung{loesung::Fehler::FormelOhneAtome, Feld::Formel, {}};
     if (ablehnung) {
         // The words the calculation refuses the formula with, so the line and the message agree.
-        r.set("meldung", loesung::meldungText(*ablehnung));
+        r.set("text", loesung::meldungText(*ablehnung));
+        r.set("fehler", true);
         return r;
     }
-    r.set("molmasse", loesung::postenText({Feld::M, core::alsDouble(z->molmasse), 0, true}));
-    r.set("hill", z->hill);
+    r.set("text", loesung::postenText({Feld::M, core::alsDouble(z->molmasse), 0, true}) + " · Hill-Formel: " + z->hill);
     return r;
 }
 
 val loesungRechnen(int teil, const val& werte, int berechnet, protocol::ProtocolState& prot, platform::Platform& platform) {
     val r = val::object();
-    if (teil < 0 || teil >= static_cast<int>(teile().size())) {
+    const Teil* tp = teilVon(teil);
+    if (!tp) {
         r.set("ok", false);
         return r;
     }
-    const Teil& t = teile()[static_cast<std::size_t>(teil)];
-    const bool liste = werte.isArray();
-    const int n = liste ? werte["length"].as<int>() : 0;
-    Eingaben e;
-    for (std::size_t i = 0; i < t.plaetze.size(); ++i) {
-        const val w = static_cast<int>(i) < n ? werte[static_cast<int>(i)] : val::undefined();
-        e.setze(t.rechnung, t.plaetze[i].feld,
-                w.isNull() || w.isUndefined() ? loesung::Angabe{} : loesung::Angabe{text(w, "wert"), zahl(w, "einheit")});
-    }
-    loesung::Ergebnis erg = e.rechne(t.rechnung);
-    // The last result still in its field counts as given, so emptying another field solves for
-    // that one; with nothing else left empty, the same quantity is solved for again.
-    if (!erg.ok() && erg.ablehnung->fehler == loesung::Fehler::KeinesLeer && berechnet >= 0 && berechnet < static_cast<int>(t.plaetze.size()) &&
-        berechnet < n) {
-        const val w = werte[berechnet];
-        e.setze(t.rechnung, t.plaetze[static_cast<std::size_t>(berechnet)].feld, loesung::Angabe{{}, zahl(w, "einheit")});
-        erg = e.rechne(t.rechnung);
-    }
-    auto platzVon = [&](Feld f) {
-        for (std::size_t i = 0; i < t.plaetze.size(); ++i)
-            if (t.plaetze[i].feld == f) return static_cast<int>(i);
-        return -1;
-    };
+    const Teil& t = *tp;
+    // The window's rule: the last result counts as empty again unless another quantity was
+    // emptied since, so changing a value and pressing Enter solves for the same quantity.
+    const loesung::Ergebnis erg = loesung::rechne(t.rechnung, abschnitt(t, werte, berechnet));
     r.set("ok", erg.ok());
     if (!erg.ok()) {
         const std::string meldung = loesung::meldungText(*erg.ablehnung);
         r.set("meldung", meldung);
-        r.set("feld", platzVon(erg.ablehnung->feld));
+        r.set("feld", platzVon(t, erg.ablehnung->feld));
         platform.messageBox(platform::verweigert(meldung));
         return r;
     }
     // The quantity solved for goes into its empty field; c(Stamm) has a field of its own.
     val felder = val::array();
     for (const loesung::Posten& p : erg.posten) {
-        const int i = platzVon(p.feld);
+        const int i = platzVon(t, p.feld);
         if (i < 0 || !p.berechnet || (p.feld != erg.gesucht && p.feld != Feld::cStamm)) continue;
         val f = val::object();
         f.set("i", i);
@@ -205,6 +187,38 @@ val loesungRechnen(int teil, const val& werte, int berechnet, protocol::Protocol
     r.set("antwort", loesung::antwortText(erg, false, "\n"));
     loesung::protokolliere(erg, prot);
     return r;
+}
+
+std::string loesungSpeicherText(const val& stand) {
+    loesung::FensterEingaben e = loesung::startEingaben();
+    const int n = stand.isArray() ? stand["length"].as<int>() : 0;
+    for (int k = 0; k < n; ++k) {
+        const Teil* t = teilVon(k);
+        const val s = stand[k];
+        if (!t || s.isNull() || s.isUndefined()) continue;
+        e.abschnitt(t->rechnung) = abschnitt(*t, s["werte"], zahl(s, "berechnet"));
+    }
+    return loesung::eingabenText(e);
+}
+
+val loesungGespeichert(const std::string& text) {
+    const loesung::FensterEingaben e = loesung::liesEingaben(text);
+    val liste = val::array();
+    for (const Teil& t : teile()) {
+        const loesung::Abschnittseingaben& a = e.abschnitt(t.rechnung);
+        val werte = val::array();
+        for (const Platz& p : t.plaetze) {
+            val w = val::object();
+            w.set("wert", a.angabe(p.feld).wert);
+            w.set("einheit", a.angabe(p.feld).einheit);
+            werte.call<void>("push", w);
+        }
+        val s = val::object();
+        s.set("werte", werte);
+        s.set("berechnet", a.berechnet ? platzVon(t, *a.berechnet) : -1);
+        liste.call<void>("push", s);
+    }
+    return liste;
 }
 
 }  // namespace tarvik::web

@@ -235,6 +235,9 @@ test('Lösungen: die Eingaben nach neuem Laden zurück, kaputter Speicher stört
   await g.getByRole('combobox', { name: 'Einheit Volumen V2' }).selectOption({ label: 'L' });
   await g.getByLabel('Volumen V2', { exact: true }).press('Enter');
   const antwort = await g.getByRole('status').textContent();
+  // The window's settings text, with the field the result went into.
+  const gespeichert = await page.evaluate(() => localStorage.getItem('tarvik-loesungen'));
+  assert.ok(gespeichert.startsWith('Tarvik Lösungen 1\n') && gespeichert.includes('\nverduennen.berechnet\t-1\tV1\n'), gespeichert);
   await teil(w, 'Lösung aus Stammlösung').getByLabel('Formel', { exact: true }).fill('HNO3');
   assert.deepEqual(await sitzung(page), vorher, 'die Sitzungsdatei kennt die Lösungen nicht');
 
@@ -249,15 +252,22 @@ test('Lösungen: die Eingaben nach neuem Laden zurück, kaputter Speicher stört
   await g.getByLabel('Konzentration c1', { exact: true }).press('Enter');
   assert.equal(await g.getByRole('status').textContent(), antwort);
 
-  // Stored content of the wrong shape: what fits is taken, the rest left as it is.
-  const KAPUTT = ['{', '[]', 'null', '"x"', JSON.stringify({ verduennen: { felder: { c1: [7, 0], c2: ['2', 99], V1: ['x'.repeat(40000), 0], V2: ['3', 1.5], __proto__: ['4', 0] } }, ansetzen: 5, stamm: { felder: null } })];
+  // Stored content of the wrong shape: what fits is taken, the rest left as it is. The inputs
+  // are kept as the window's settings text, so foreign text (the JSON the page once wrote too)
+  // and every line the window's reader skips leave the fields empty.
+  const KOPF = 'Tarvik Lösungen 1\n';
+  const KAPUTT = ['{', '[]', 'null', '"x"', JSON.stringify({ verduennen: { felder: { c1: ['7', 0] } } }),
+    'Tarvik Lösungen 2\nverduennen.c1\t0\t7\n', KOPF + 'verduennen.c1\t7\n', KOPF + 'verduennen.c1\t99\t7\n',
+    KOPF + 'verduennen.c1\t-1\t7\n', KOPF + 'verduennen.c1\t0.5\t7\n', KOPF + 'verduennen.Q\t0\t7\n', KOPF + 'verduenne.c1\t0\t7\n',
+    KOPF + 'verduennen.V1\t0\t' + 'x'.repeat(201) + '\n', KOPF + 'verduennen.c1\t0\t7\u0001\n', KOPF + 'ansetzen.Formel\t0\tNaCl\n',
+    KOPF + 'verduennen.c1\t0\t7\n' + '#'.repeat(17000)];
   for (const inhalt of KAPUTT) {
     await page.evaluate((text) => localStorage.setItem('tarvik-loesungen', text), inhalt);
     page = await seite(t, false);
     w = await oeffne(page);
     for (const feld of await w.locator('input').all()) assert.equal(await feld.inputValue(), '', inhalt.slice(0, 40));
   }
-  await page.evaluate(() => localStorage.setItem('tarvik-loesungen', JSON.stringify({ verduennen: { felder: { c1: ['7', 1], c2: ['2', 99] } } })));
+  await page.evaluate(() => localStorage.setItem('tarvik-loesungen', 'Tarvik Lösungen 1\nverduennen.c1\t1\t7\nverduennen.c2\t99\t2\n'));
   page = await seite(t, false);
   g = teil(await oeffne(page), 'Lösung verdünnen');
   assert.equal(await g.getByLabel('Konzentration c1', { exact: true }).inputValue(), '7');

@@ -180,7 +180,7 @@ void frmMolAndMasse::buildComponentTable() {
 
     for (int i = 1; i <= mixture::MaxKomponenten; ++i) {
         const int top = ZeilenTop + ZeilenAbstand * (i - 1);
-        lblNr[i] = label(Frame1, arrayName("lblNr", i), QStringLiteral("Stoff (%1)").arg(i));
+        lblNr[i] = label(Frame1, arrayName("lblNr", i), QString::fromStdString(mixture::stoffName(i)));
         lblNr[i]->setAlignment(Qt::AlignCenter);
         setTwipsGeometry(lblNr[i], 60, top, 720, 288);
         txtFormel[i] = textFeld(Frame1, arrayName("txtFormel", i), QString());
@@ -206,7 +206,7 @@ void frmMolAndMasse::buildGivenAndResultRows() {
     setTwipsGeometry(lblText6, 480, 6840, 3972, 252);
     for (int i = 1; i <= mixture::MaxKomponenten; ++i) {
         const int left = 480 + 1200 * (i - 1);
-        Label8[i] = label(this, arrayName("Label8", i), QStringLiteral("Stoff (%1)").arg(i));
+        Label8[i] = label(this, arrayName("Label8", i), QString::fromStdString(mixture::stoffName(i)));
         Label8[i]->setFont(sansFont(7.8, true));
         setTwipsGeometry(Label8[i], left, 5660, 852, 252);
         txtVorgabe[i] = textFeld(this, arrayName("txtVorgabe", i), QStringLiteral(" 0"));
@@ -392,7 +392,7 @@ void frmMolAndMasse::setAccessibleTexts() {
         txtVorgabe[i]->setAccessibleName(komponente(vorgabe, i));
         // The yellow remainder field is read-only; say so, since its colour is all that shows it.
         txtVorgabe[i]->setAccessibleDescription(mixture::hatRest(s.KonzModus) && i == n
-                                                    ? QStringLiteral("wird als Rest berechnet")
+                                                    ? QString::fromUtf8(mixture::RestBeschreibung.data(), static_cast<qsizetype>(mixture::RestBeschreibung.size()))
                                                     : QString());
         txtResult[i]->setAccessibleName(komponente(ergebnis, i));
         txtResult2[i]->setAccessibleName(komponente(ergebnis2, i));
