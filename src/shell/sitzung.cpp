@@ -233,7 +233,7 @@ std::string writeZahl(float value) {
     return t[0] == ' ' ? t.substr(1) : t;
 }
 
-std::string sitzungText(ProgramState& state, const platform::Datum& heute) {
+std::string sitzungText(const ProgramState& state, const platform::Datum& heute) {
     const mixture::MixtureState& m = state.mixture;
     const std::string crlf = "\r\n";
     std::string s = protocol::datumText(heute) + crlf;
@@ -249,10 +249,14 @@ std::string sitzungText(ProgramState& state, const platform::Datum& heute) {
         for (int r = 0; r < 4; ++r) s += "0" + crlf;
     }
     s += writeZahl(state.units.AktGroesse) + crlf;
-    // An empty formula is written as a single blank, and kept so.
-    if (state.molcalc.MolFormel.empty()) state.molcalc.MolFormel = " ";
-    s += (state.molcalc.MolFormel == " " ? std::string(" ") : textFeld(state.molcalc.MolFormel)) + crlf;
+    // An empty formula is written as a single blank: an empty line would read as a missing field.
+    const std::string& molFormel = state.molcalc.MolFormel;
+    s += (molFormel.empty() || molFormel == " " ? std::string(" ") : textFeld(molFormel)) + crlf;
     return s;
+}
+
+void nachSpeichern(ProgramState& state) {
+    if (state.molcalc.MolFormel.empty()) state.molcalc.MolFormel = " ";
 }
 
 namespace {
@@ -331,6 +335,7 @@ bool SaveProject(ProgramState& state, platform::Platform& platform, const std::s
     if (state.mixture.Kompzahl < 1 || state.mixture.Kompzahl > mixture::MaxKomponenten) {
         error = "Mehr als " + std::to_string(mixture::MaxKomponenten) + " Komponenten können nicht gespeichert werden.";
     } else {
+        nachSpeichern(state);
         error = core::writeFileAtomically(fil, core::toWindows1252(sitzungText(state, platform.today())));
     }
     if (error.empty()) return true;
