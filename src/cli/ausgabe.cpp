@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "cli/commands.h"
-#include "core/datei.h"
+#include "core/zeilen.h"
 
 namespace tarvik::cli {
 

@@ -1,8 +1,8 @@
 // One scripted mixture calculation through the Qt-free window.
 #include "mixture/mischungslauf.h"
 
-#include "core/datei.h"
 #include "core/zahltext.h"
+#include "core/zeilen.h"
 #include "mixture/berechnung.h"
 #include "mixture/modi.h"
 #include "mixture/textmaske.h"

@@ -180,14 +180,14 @@ public:
 
     // Ergebnis-Tabelle
     std::string protText() const { return core::mitLf(state_.protocol.ProtText); }
-    void setProtText(const std::string& text) { state_.protocol.ProtText = protocol::withCrLf(text); }
+    void setProtText(const std::string& text) { state_.protocol.ProtText = core::mitCrLf(text); }
     val protokollDatei() const {
         return datei(state_.shell.ProtDatei, protocol::protocolFileBytes(state_.protocol.ProtText));
     }
     void zwischenablage(const std::string& markiert) {
         if (!dezimalKommaErkannt_) state_.shell.DezimalKomma = shell::erkenneDezimalKomma(platform_);
         dezimalKommaErkannt_ = true;
-        protocol::copyMarkedToClipboard(protocol::withCrLf(markiert), state_.shell.DezimalKomma, platform_);
+        protocol::copyMarkedToClipboard(core::mitCrLf(markiert), state_.shell.DezimalKomma, platform_);
     }
     // "Liste drucken": the landscape hint where it is due, then the text the browser prints.
     std::string drucken() {
