@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/zeilen.h"
 #include "protocol/druckblatt.h"
 
 namespace {
@@ -45,7 +46,7 @@ void BM_WithCrLf(benchmark::State& state) {
     std::string lf;
     for (char c : protocol())
         if (c != '\r') lf += c;
-    for (auto _ : state) benchmark::DoNotOptimize(tarvik::protocol::withCrLf(lf));
+    for (auto _ : state) benchmark::DoNotOptimize(tarvik::core::mitCrLf(lf));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(lf.size()));
 }
 BENCHMARK(BM_WithCrLf);

@@ -18,12 +18,12 @@
 
 #include "cli/meldungen.h"
 #include "core/atome.h"
-#include "core/datei.h"
 #include "core/festkomma.h"
 #include "core/formelleser.h"
 #include "core/molmasse.h"
 #include "core/version.h"
 #include "core/zahltext.h"
+#include "core/zeilen.h"
 #include "core/zitat.h"
 #include "mixture/mischungslauf.h"
 #include "loesung/meldungen.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/datei.h"
+#include "core/zeilen.h"
 
 namespace tarvik::cli {
 

@@ -6,9 +6,9 @@
 
 #include "cli/ausgabe.h"
 #include "cli/commands.h"
-#include "core/datei.h"
 #include "core/utf8.h"
 #include "core/zahltext.h"
+#include "core/zeilen.h"
 #include "mixture/maske.h"
 #include "mixture/mischungslauf.h"
 #include "mixture/mixturestate.h"

@@ -149,14 +149,6 @@ std::string fromWindows1252(std::string_view bytes) {
     return out;
 }
 
-std::string mitLf(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-    return out;
-}
-
 std::size_t ordnerLaenge(std::string_view path) {
     const std::size_t p = path.find_last_of(std::string_view("/\\"));
     return p == std::string_view::npos ? 0 : p + 1;

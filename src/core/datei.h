@@ -37,9 +37,6 @@ inline constexpr std::size_t MaxDateiGroesse = std::size_t{64} << 20;
 std::optional<std::string> readWholeFile(const std::string& path, std::string& error,
                                          std::size_t maxBytes = MaxDateiGroesse);
 
-// The text with every CR LF as LF alone, for output on this platform.
-std::string mitLf(std::string_view text);
-
 // The platform's path separator ("\" where the program first ran, "/" here).
 char pathSeparator();
 

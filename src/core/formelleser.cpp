@@ -51,21 +51,26 @@ bool FormelLeser::lehneAb(Lesefehler art, std::size_t position, std::size_t laen
     return false;
 }
 
-bool FormelLeser::lies(std::string_view formel) {
-    fehler_ = FormelFehler{};
-    schritte_.clear();
-    vorkommen_.clear();
-    molmasse_ = {};
-    if (formel.size() > MaxFormelLaenge) return lehneAb(Lesefehler::ZuLang, 0, 0);
-
-    const auto* const anfang = reinterpret_cast<const unsigned char*>(formel.data());
-    const auto* const ende = anfang + formel.size();
-
+struct FormelLeser::Lauf {
     struct Gruppe {
         std::size_t schritt;  // its Auf step
         std::size_t position;
         std::uint64_t summe;  // atoms inside so far, with their own counts
     };
+    // The last element or closed group waits for its count until the next token is seen.
+    enum class Wartet { Nichts, Atom, Gruppe };
+
+    explicit Lauf(std::string_view f)
+        : formel(f), anfang(reinterpret_cast<const unsigned char*>(f.data())), ende(anfang + f.size()), p(anfang) {}
+
+    std::size_t offset() const { return static_cast<std::size_t>(p - anfang); }
+    Gruppe& innerste() { return offen[static_cast<std::size_t>(tiefe - 1)]; }
+
+    const std::string_view formel;
+    const unsigned char* const anfang;
+    const unsigned char* const ende;
+    const unsigned char* p;  // the token being read
+
     std::array<Gruppe, MaxKlammerTiefe> offen;  // not cleared: only entries below tiefe are read
     int tiefe = 0;
 
@@ -78,156 +83,186 @@ bool FormelLeser::lies(std::string_view formel) {
     bool ersterTeil = true;
     bool nachHydratzeichen = false;  // the part follows "·", "•" or "*": its factor may be a decimal
 
-    // The last element or closed group waits for its count until the next token is seen.
-    enum class Wartet { Nichts, Atom, Gruppe } wartet = Wartet::Nichts;
-    std::uint64_t wartetMenge = 0;      // a group's atoms
-    std::size_t wartetSchritt = 0;      // the atom's step, or the group's Auf step
+    Wartet wartet = Wartet::Nichts;
+    std::uint64_t wartetMenge = 0;  // a group's atoms
+    std::size_t wartetSchritt = 0;  // the atom's step, or the group's Auf step
     std::size_t wartetPosition = 0;
     std::size_t wartetLaenge = 0;
-    bool nachAuf = false;               // an opening bracket was the last token
+    bool nachAuf = false;  // an opening bracket was the last token
+};
 
-    // Gives the waiting element or group its count (1 when none is written) and adds its atoms
-    // to the enclosing group or to the formula.
-    auto abschliessen = [&](std::uint64_t anzahl, std::size_t position, std::size_t laenge) {
-        if (wartet == Wartet::Nichts) return true;
-        schritte_[wartetSchritt].anzahl = anzahl;
-        std::uint64_t menge = anzahl;
-        if (wartet == Wartet::Gruppe) {
-            menge = 0;
-            if (!addiere(menge, wartetMenge, anzahl, MaxAtome)) return lehneAb(Lesefehler::ZuVieleAtome, position, laenge);
-        }
-        wartet = Wartet::Nichts;
-        const bool gut = tiefe > 0 ? addiere(offen[static_cast<std::size_t>(tiefe - 1)].summe, menge, 1, MaxAtome)
-                                   : addiere(gesamt, menge, teilFaktor, MaxTausendstel);
-        return gut || lehneAb(Lesefehler::ZuVieleAtome, position, laenge);
-    };
-    auto teilEnde = [&]() {
-        if (teilHatFaktor && teilFaktor != Eins) schritte_.push_back({Schritt::Zu, 0, 0});
-    };
+bool FormelLeser::lies(std::string_view formel) {
+    fehler_ = FormelFehler{};
+    schritte_.clear();
+    vorkommen_.clear();
+    molmasse_ = {};
+    if (formel.size() > MaxFormelLaenge) return lehneAb(Lesefehler::ZuLang, 0, 0);
 
+    Lauf l(formel);
     constexpr std::size_t KeinBindestrich = std::string_view::npos;
     std::size_t bindestrich = KeinBindestrich;  // the hyphen since the last token, if any
-    const unsigned char* p = anfang;
-    while (p < ende) {
-        const unsigned char c = *p;
-        const std::size_t pos = static_cast<std::size_t>(p - anfang);
+    while (l.p < l.ende) {
+        const unsigned char c = *l.p;
         if (c == ' ' || c == '-') {
-            if (c == '-') bindestrich = pos;
-            ++p;
+            if (c == '-') bindestrich = l.offset();
+            ++l.p;
             continue;
         }
         // A hyphen binds parts; before a part's factor it would read as a minus sign.
         const std::size_t vorBindestrich = bindestrich;
         bindestrich = KeinBindestrich;
-        if (isCapital(c)) {
-            if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
-            const unsigned char* q = p + 1;
-            while (q < ende && isSmall(*q)) ++q;
-            const std::string_view s(formel.data() + pos, static_cast<std::size_t>(q - p));
-            const std::int16_t a = s.size() <= 3 ? elementIndex(s) : KeinAtom;
-            if (a == KeinAtom) return lehneAb(Lesefehler::UnbekanntesElement, pos, s.size());
-            wartet = Wartet::Atom;
-            wartetSchritt = schritte_.size();
-            wartetPosition = pos;
-            wartetLaenge = s.size();
-            schritte_.push_back({Schritt::Atom, a, 1});
-            teilLeer = false;
-            nachAuf = false;
-            p = q;
-            continue;
-        }
-        if (isDigit(c)) {
-            std::uint64_t wert = 0;
-            const unsigned char* q = p;
-            bool zuGross = false;
-            for (; q < ende && isDigit(*q); ++q) {
-                wert = wert * 10 + (*q - '0');
-                if (wert > MaxAnzahl) {
-                    zuGross = true;
-                    wert = MaxAnzahl;  // keeps wert * 10 in range while the run is skipped
-                }
-            }
-            const bool faktorStelle = wartet == Wartet::Nichts && teilLeer && !teilHatFaktor && tiefe == 0;
-            // A hydrate factor may carry decimals: "CaSO4·0.5H2O", "CaSO4*1,5H2O".
-            std::uint64_t tausendstel = 0;
-            int nachkomma = 0;
-            if (faktorStelle && nachHydratzeichen && q + 1 < ende && (*q == '.' || *q == ',') && isDigit(q[1])) {
-                for (++q; q < ende && isDigit(*q); ++q, ++nachkomma)
-                    if (nachkomma < MaxNachkomma) tausendstel = tausendstel * 10 + (*q - '0');
-                for (int k = nachkomma; k < MaxNachkomma; ++k) tausendstel *= 10;
-            }
-            const std::size_t laenge = static_cast<std::size_t>(q - p);
-            if (zuGross) return lehneAb(Lesefehler::ZahlZuGross, pos, laenge);
-            if (nachkomma > MaxNachkomma) return lehneAb(Lesefehler::ZuVieleNachkommastellen, pos, laenge);
-            if (wartet != Wartet::Nichts) {
-                if (!abschliessen(wert, pos, laenge)) return false;
-            } else if (faktorStelle && vorBindestrich != KeinBindestrich) {
-                return lehneAb(Lesefehler::NegativerFaktor, vorBindestrich, pos + laenge - vorBindestrich);
-            } else if (faktorStelle) {
-                teilHatFaktor = true;
-                teilFaktor = wert * Eins + tausendstel;
-                if (teilFaktor != Eins) schritte_.push_back({Schritt::Teil, 0, teilFaktor});
-            } else {
-                return lehneAb(Lesefehler::ZahlOhneBezug, pos, laenge);
-            }
-            nachAuf = false;
-            p = q;
-            continue;
-        }
-        if (isOpening(c)) {
-            if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
-            if (tiefe == MaxKlammerTiefe) return lehneAb(Lesefehler::ZuTief, pos, 1);
-            offen[static_cast<std::size_t>(tiefe++)] = Gruppe{schritte_.size(), pos, 0};
-            schritte_.push_back({Schritt::Auf, 0, 1});
-            teilLeer = false;
-            nachAuf = true;
-            ++p;
-            continue;
-        }
-        if (isClosing(c)) {
-            if (tiefe == 0) return lehneAb(Lesefehler::KlammerOhneOeffnung, pos, 1);
-            const Gruppe& g = offen[static_cast<std::size_t>(tiefe - 1)];
-            if (static_cast<unsigned char>(closingOf(anfang[g.position])) != c)
-                return lehneAb(Lesefehler::KlammerFalscheArt, pos, 1, g.position);
-            if (nachAuf) return lehneAb(Lesefehler::LeereKlammer, g.position, 1);
-            if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
-            const Gruppe zu = offen[static_cast<std::size_t>(--tiefe)];
-            schritte_.push_back({Schritt::Zu, 0, 0});
-            wartet = Wartet::Gruppe;
-            wartetMenge = zu.summe;
-            wartetSchritt = zu.schritt;
-            wartetPosition = pos;
-            wartetLaenge = 1;
-            ++p;
-            continue;
-        }
-        if (const std::size_t t = separatorLength(p, ende)) {
-            if (tiefe > 0) return lehneAb(Lesefehler::TrennerInKlammer, pos, t, offen[static_cast<std::size_t>(tiefe - 1)].position);
-            if (teilLeer) return lehneAb(Lesefehler::TeilFehlt, pos, t);
-            if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
-            teilEnde();
-            teilFaktor = Eins;
-            teilHatFaktor = false;
-            teilLeer = true;
-            ersterTeil = false;
-            nachHydratzeichen = *p != '.';
-            p += t;
-            continue;
-        }
-        if (isSmall(c)) {
-            // Where a count or a factor may stand, a letter is most likely a count written as
-            // a letter: "(C2H4)n", "CuSO4·xH2O".
-            const bool zahlStelle = wartet == Wartet::Gruppe ||
-                                    (teilLeer && !teilHatFaktor && !ersterTeil);
-            return lehneAb(zahlStelle ? Lesefehler::ZahlErwartet : Lesefehler::Kleinbuchstabe, pos, 1);
-        }
-        return lehneAb(Lesefehler::UnerwartetesZeichen, pos, utf8Folge(formel, pos));
+        bool gelesen;
+        if (isCapital(c)) gelesen = element(l);
+        else if (isDigit(c)) gelesen = zahl(l, vorBindestrich);
+        else if (isOpening(c)) gelesen = oeffnen(l);
+        else if (isClosing(c)) gelesen = schliessen(l);
+        else if (const std::size_t t = separatorLength(l.p, l.ende)) gelesen = trennen(l, t);
+        else if (isSmall(c)) gelesen = kleinbuchstabe(l);
+        else gelesen = lehneAb(Lesefehler::UnerwartetesZeichen, l.offset(), utf8Folge(formel, l.offset()));
+        if (!gelesen) return false;
     }
-    if (tiefe > 0) return lehneAb(Lesefehler::KlammerNichtGeschlossen, offen[static_cast<std::size_t>(tiefe - 1)].position, 1);
-    if (teilLeer && ersterTeil && !teilHatFaktor) return lehneAb(Lesefehler::Leer, 0, 0);
-    if (teilLeer) return lehneAb(Lesefehler::TeilFehlt, formel.size(), 0);
-    if (!abschliessen(1, wartetPosition, wartetLaenge)) return false;
-    teilEnde();
+    return formelEnde(l);
+}
+
+bool FormelLeser::abschliessen(Lauf& l, std::uint64_t anzahl, std::size_t position, std::size_t laenge) {
+    if (l.wartet == Lauf::Wartet::Nichts) return true;
+    schritte_[l.wartetSchritt].anzahl = anzahl;
+    std::uint64_t menge = anzahl;
+    if (l.wartet == Lauf::Wartet::Gruppe) {
+        menge = 0;
+        if (!addiere(menge, l.wartetMenge, anzahl, MaxAtome)) return lehneAb(Lesefehler::ZuVieleAtome, position, laenge);
+    }
+    l.wartet = Lauf::Wartet::Nichts;
+    const bool gut = l.tiefe > 0 ? addiere(l.innerste().summe, menge, 1, MaxAtome)
+                                 : addiere(l.gesamt, menge, l.teilFaktor, MaxTausendstel);
+    return gut || lehneAb(Lesefehler::ZuVieleAtome, position, laenge);
+}
+
+// Without a count written, the waiting element or group counts once.
+bool FormelLeser::abschliessen(Lauf& l) { return abschliessen(l, 1, l.wartetPosition, l.wartetLaenge); }
+
+void FormelLeser::teilEnde(const Lauf& l) {
+    if (l.teilHatFaktor && l.teilFaktor != Eins) schritte_.push_back({Schritt::Zu, 0, 0});
+}
+
+bool FormelLeser::element(Lauf& l) {
+    if (!abschliessen(l)) return false;
+    const std::size_t pos = l.offset();
+    const unsigned char* q = l.p + 1;
+    while (q < l.ende && isSmall(*q)) ++q;
+    const std::string_view s(l.formel.data() + pos, static_cast<std::size_t>(q - l.p));
+    const std::int16_t a = s.size() <= 3 ? elementIndex(s) : KeinAtom;
+    if (a == KeinAtom) return lehneAb(Lesefehler::UnbekanntesElement, pos, s.size());
+    l.wartet = Lauf::Wartet::Atom;
+    l.wartetSchritt = schritte_.size();
+    l.wartetPosition = pos;
+    l.wartetLaenge = s.size();
+    schritte_.push_back({Schritt::Atom, a, 1});
+    l.teilLeer = false;
+    l.nachAuf = false;
+    l.p = q;
+    return true;
+}
+
+bool FormelLeser::zahl(Lauf& l, std::size_t vorBindestrich) {
+    const std::size_t pos = l.offset();
+    std::uint64_t wert = 0;
+    const unsigned char* q = l.p;
+    bool zuGross = false;
+    for (; q < l.ende && isDigit(*q); ++q) {
+        wert = wert * 10 + (*q - '0');
+        if (wert > MaxAnzahl) {
+            zuGross = true;
+            wert = MaxAnzahl;  // keeps wert * 10 in range while the run is skipped
+        }
+    }
+    const bool faktorStelle = l.wartet == Lauf::Wartet::Nichts && l.teilLeer && !l.teilHatFaktor && l.tiefe == 0;
+    // A hydrate factor may carry decimals: "CaSO4·0.5H2O", "CaSO4*1,5H2O".
+    std::uint64_t tausendstel = 0;
+    int nachkomma = 0;
+    if (faktorStelle && l.nachHydratzeichen && q + 1 < l.ende && (*q == '.' || *q == ',') && isDigit(q[1])) {
+        for (++q; q < l.ende && isDigit(*q); ++q, ++nachkomma)
+            if (nachkomma < MaxNachkomma) tausendstel = tausendstel * 10 + (*q - '0');
+        for (int k = nachkomma; k < MaxNachkomma; ++k) tausendstel *= 10;
+    }
+    const std::size_t laenge = static_cast<std::size_t>(q - l.p);
+    if (zuGross) return lehneAb(Lesefehler::ZahlZuGross, pos, laenge);
+    if (nachkomma > MaxNachkomma) return lehneAb(Lesefehler::ZuVieleNachkommastellen, pos, laenge);
+    if (l.wartet != Lauf::Wartet::Nichts) {
+        if (!abschliessen(l, wert, pos, laenge)) return false;
+    } else if (faktorStelle && vorBindestrich != std::string_view::npos) {
+        return lehneAb(Lesefehler::NegativerFaktor, vorBindestrich, pos + laenge - vorBindestrich);
+    } else if (faktorStelle) {
+        l.teilHatFaktor = true;
+        l.teilFaktor = wert * Eins + tausendstel;
+        if (l.teilFaktor != Eins) schritte_.push_back({Schritt::Teil, 0, l.teilFaktor});
+    } else {
+        return lehneAb(Lesefehler::ZahlOhneBezug, pos, laenge);
+    }
+    l.nachAuf = false;
+    l.p = q;
+    return true;
+}
+
+bool FormelLeser::oeffnen(Lauf& l) {
+    if (!abschliessen(l)) return false;
+    const std::size_t pos = l.offset();
+    if (l.tiefe == MaxKlammerTiefe) return lehneAb(Lesefehler::ZuTief, pos, 1);
+    l.offen[static_cast<std::size_t>(l.tiefe++)] = Lauf::Gruppe{schritte_.size(), pos, 0};
+    schritte_.push_back({Schritt::Auf, 0, 1});
+    l.teilLeer = false;
+    l.nachAuf = true;
+    ++l.p;
+    return true;
+}
+
+bool FormelLeser::schliessen(Lauf& l) {
+    const std::size_t pos = l.offset();
+    if (l.tiefe == 0) return lehneAb(Lesefehler::KlammerOhneOeffnung, pos, 1);
+    const Lauf::Gruppe& g = l.innerste();
+    if (static_cast<unsigned char>(closingOf(l.anfang[g.position])) != *l.p)
+        return lehneAb(Lesefehler::KlammerFalscheArt, pos, 1, g.position);
+    if (l.nachAuf) return lehneAb(Lesefehler::LeereKlammer, g.position, 1);
+    if (!abschliessen(l)) return false;
+    const Lauf::Gruppe zu = l.offen[static_cast<std::size_t>(--l.tiefe)];
+    schritte_.push_back({Schritt::Zu, 0, 0});
+    l.wartet = Lauf::Wartet::Gruppe;
+    l.wartetMenge = zu.summe;
+    l.wartetSchritt = zu.schritt;
+    l.wartetPosition = pos;
+    l.wartetLaenge = 1;
+    ++l.p;
+    return true;
+}
+
+bool FormelLeser::trennen(Lauf& l, std::size_t laenge) {
+    const std::size_t pos = l.offset();
+    if (l.tiefe > 0) return lehneAb(Lesefehler::TrennerInKlammer, pos, laenge, l.innerste().position);
+    if (l.teilLeer) return lehneAb(Lesefehler::TeilFehlt, pos, laenge);
+    if (!abschliessen(l)) return false;
+    teilEnde(l);
+    l.teilFaktor = Eins;
+    l.teilHatFaktor = false;
+    l.teilLeer = true;
+    l.ersterTeil = false;
+    l.nachHydratzeichen = *l.p != '.';
+    l.p += laenge;
+    return true;
+}
+
+bool FormelLeser::kleinbuchstabe(Lauf& l) {
+    // Where a count or a factor may stand, a letter is most likely a count written as a letter:
+    // "(C2H4)n", "CuSO4·xH2O".
+    const bool zahlStelle = l.wartet == Lauf::Wartet::Gruppe || (l.teilLeer && !l.teilHatFaktor && !l.ersterTeil);
+    return lehneAb(zahlStelle ? Lesefehler::ZahlErwartet : Lesefehler::Kleinbuchstabe, l.offset(), 1);
+}
+
+bool FormelLeser::formelEnde(Lauf& l) {
+    if (l.tiefe > 0) return lehneAb(Lesefehler::KlammerNichtGeschlossen, l.innerste().position, 1);
+    if (l.teilLeer && l.ersterTeil && !l.teilHatFaktor) return lehneAb(Lesefehler::Leer, 0, 0);
+    if (l.teilLeer) return lehneAb(Lesefehler::TeilFehlt, l.formel.size(), 0);
+    if (!abschliessen(l)) return false;
+    teilEnde(l);
     return summiere();
 }
 

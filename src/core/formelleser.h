@@ -101,6 +101,20 @@ private:
         std::int16_t atom;     // Atom: table index
         std::uint64_t anzahl;  // Atom: its count; Auf: the group's count; Teil: the part's factor in thousandths
     };
+    struct Lauf;  // the state of one reading: open groups, the part, the waiting count
+
+    // One method per token; each returns false after a refusal (lehneAb).
+    bool element(Lauf& l);
+    bool zahl(Lauf& l, std::size_t vorBindestrich);
+    bool oeffnen(Lauf& l);
+    bool schliessen(Lauf& l);
+    bool trennen(Lauf& l, std::size_t laenge);
+    bool kleinbuchstabe(Lauf& l);
+    bool formelEnde(Lauf& l);
+    // Gives the waiting element or group its count and adds its atoms where they belong.
+    bool abschliessen(Lauf& l, std::uint64_t anzahl, std::size_t position, std::size_t laenge);
+    bool abschliessen(Lauf& l);
+    void teilEnde(const Lauf& l);
     bool lehneAb(Lesefehler art, std::size_t position, std::size_t laenge, std::size_t bezug = 0);
     bool summiere();
 

@@ -3,10 +3,13 @@
 //
 //   core::fuerJedeZeile("a\r\nb\rc", [](std::string_view z) { ... });   // "a", "b", "c"
 //
+// The line ends of a text are changed here too, in both directions.
+//
 // Text that arrives in blocks (standard input) goes through a Zeilenteiler, which keeps a CR
 // LF together when a block ends between them; the caller keeps a line a block leaves open.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tarvik::core {
@@ -49,5 +52,11 @@ void fuerJedeZeile(std::string_view text, F&& f) {
     const std::string_view rest = Zeilenteiler().lies(text, f);
     if (!rest.empty()) f(rest);
 }
+
+// The text with every CR LF as LF alone, for output on this platform; a lone CR stays.
+std::string mitLf(std::string_view text);
+
+// Any mix of CR LF, CR and LF line breaks to CR LF, the line break of the program's files.
+std::string mitCrLf(std::string_view text);
 
 }  // namespace tarvik::core

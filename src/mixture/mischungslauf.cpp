@@ -1,8 +1,9 @@
 // One scripted mixture calculation through the Qt-free window.
 #include "mixture/mischungslauf.h"
 
-#include "core/datei.h"
 #include "core/zahlstatus.h"
+#include "core/zahltext.h"
+#include "core/zeilen.h"
 #include "mixture/berechnung.h"
 #include "mixture/modi.h"
 #include "mixture/textmaske.h"

@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <string>
 
-#include "protocol/mischprotokoll.h"
-
 namespace tarvik::mixture {
 
-// 6 components at the most; the protocol's tables take them as they stand here.
-using protocol::KompArray;
-using protocol::MaxKomponenten;
+// The most components a mixture has; the session file, the windows and the command line take it
+// from here, the protocol's tables read the arrays as they stand.
+inline constexpr int16_t MaxKomponenten = 6;
+// One value per component, indexed 1..MaxKomponenten (element 0 unused).
+template <typename T>
+using KompArray = std::array<T, MaxKomponenten + 1>;
 
 struct MixtureState {
     KompArray<std::string> Formel{};

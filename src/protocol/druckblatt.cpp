@@ -74,17 +74,6 @@ std::vector<std::vector<std::string>> paginate(std::string_view protText, int co
     return pages;
 }
 
-std::string withCrLf(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    const std::string_view rest = core::Zeilenteiler().lies(text, [&](std::string_view zeile) {
-        out += zeile;
-        out += "\r\n";
-    });
-    out += rest;
-    return out;
-}
-
 std::string protocolFileBytes(std::string_view protText) {
     std::string text(protText);
     text += "\r\n";

@@ -36,9 +36,6 @@ std::vector<std::string> printLines(std::string_view text);
 // (`linesPerPage`, at least 1) continues on the next. No copies (0 or less) gives no pages.
 std::vector<std::vector<std::string>> paginate(std::string_view protText, int copies, int linesPerPage);
 
-// Any mix of CR LF, CR and LF line breaks to CR LF, the protocol's line break.
-std::string withCrLf(std::string_view text);
-
 // The bytes of the protocol file: ProtText and CR LF, in Windows-1252.
 std::string protocolFileBytes(std::string_view protText);
 

@@ -2,6 +2,8 @@
 #include "protocol/mischprotokoll.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 #include "core/utf8.h"
 #include "core/zahltext.h"
@@ -13,15 +15,19 @@ namespace {
 
 std::string zahl(float v) { return core::blankSignedText(v); }
 
-using Spalten = KompArray<std::string>;
+using Spalten = std::vector<std::string>;
 
-// The seven cell rows of one table, each filled for components 1..n.
+// The seven cell rows of one table, each filled for components 1..n (element 0 unused).
 struct Zellen {
+    explicit Zellen(int n) {
+        for (Spalten* s : {&VorgabeMolanteil, &Vorgabe, &Massenanteil, &Molanteil, &Einwaage, &Dichte, &Volumen})
+            s->resize(static_cast<std::size_t>(n) + 1);
+    }
     Spalten VorgabeMolanteil, Vorgabe, Massenanteil, Molanteil, Einwaage, Dichte, Volumen;
 };
 
 Zellen fuelleZellen(const MischWerte& w) {
-    Zellen z;
+    Zellen z(w.n);
     for (std::size_t i = 1; i <= static_cast<std::size_t>(w.n); ++i) {
         z.VorgabeMolanteil[i] = Zelle(zahl(core::toSingle(w.VorgabeMolanteil[i])));
         z.Vorgabe[i] = Zelle(zahl(core::toSingle(w.Vorgabe[i])));

@@ -15,11 +15,18 @@ namespace tarvik::protocol {
 // Width of one table cell in characters.
 inline constexpr std::size_t ZellenBreite = 13;
 
-// The most components a mixture has: the calculator's state and these tables share it.
-inline constexpr int16_t MaxKomponenten = 6;
-// One value per component, indexed 1..MaxKomponenten (element 0 unused), as the state keeps them.
+// One value per component, indexed 1..n (element 0 unused), read where the calculator keeps
+// them; the tables need not know how many components it can hold.
 template <typename T>
-using KompArray = std::array<T, MaxKomponenten + 1>;
+class Spalte {
+public:
+    template <std::size_t N>
+    Spalte(const std::array<T, N>& werte) : werte_(werte.data()) {}  // implicit: the state's arrays stand in for it
+    const T& operator[](std::size_t i) const { return werte_[i]; }
+
+private:
+    const T* werte_;
+};
 
 // A cell: `text` padded with blanks on the right to 13 characters, or cut after the 13th.
 // Characters, not bytes, are counted (UTF-8), so " Überlauf" lines up as well.
@@ -31,16 +38,16 @@ enum class TabellenArt : int8_t { MolZuMasse, MasseZuMol, Einwaage, Rezeptur };
 // The mixture as a table shows it, read from the calculator's own arrays (components 1..n):
 // the given values in 64 bits, the results in 32, the density in g/cm^3 (the table shows kg/m^3).
 struct MischWerte {
-    const KompArray<std::string>& Formel;
-    const KompArray<float>& Molmasse;
-    const KompArray<double>& VorgabeMolanteil;
-    const KompArray<double>& Vorgabe;
-    const KompArray<float>& Massenanteil;
-    const KompArray<float>& Molanteil;
-    const KompArray<float>& Einwaage;
-    const KompArray<float>& Dichte;
-    const KompArray<float>& Teilvolumen;
-    int n = 2;  // 2..MaxKomponenten
+    Spalte<std::string> Formel;
+    Spalte<float> Molmasse;
+    Spalte<double> VorgabeMolanteil;
+    Spalte<double> Vorgabe;
+    Spalte<float> Massenanteil;
+    Spalte<float> Molanteil;
+    Spalte<float> Einwaage;
+    Spalte<float> Dichte;
+    Spalte<float> Teilvolumen;
+    int n = 2;  // 2 up to the arrays' last index
     TabellenArt art = TabellenArt::MolZuMasse;
     bool ProzentModus = true;
     double Probevolumen = 100.0;  // cm^3, in the header of recipe tables

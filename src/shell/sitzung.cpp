@@ -130,12 +130,10 @@ public:
         out = leser_.text();
         // Characters, not UTF-8 bytes: each came from one byte of the file.
         if (core::zeichenZahl(out) > MaxTextLaenge)
-            return fail(zeile, "Zeile " + std::to_string(zeile) + ": " + was + " ist länger als " +
-                                   std::to_string(MaxTextLaenge) + " Zeichen.");
+            return failIn(zeile, was + " ist länger als " + std::to_string(MaxTextLaenge) + " Zeichen.");
         // No field of a window can hold a control character; one in the file would reach the
         // fields, the protocol and a terminal raw.
-        if (core::hatSteuerzeichen(out))
-            return fail(zeile, "Zeile " + std::to_string(zeile) + ": " + core::steuerzeichenMeldung(out, was));
+        if (core::hatSteuerzeichen(out)) return failIn(zeile, core::steuerzeichenMeldung(out, was));
         return true;
     }
 
@@ -147,7 +145,8 @@ public:
             out = 0.0;
             return true;
         }
-        if (!core::istZahlForm(t, false, true)) return fail(zeile, "Zeile " + std::to_string(zeile) + ": \u201E" + core::kurzZitat(t) + "\u201C ist keine Zahl (erwartet: " + was + ").");
+        if (!core::istZahlForm(t, false, true))
+            return failIn(zeile, "\u201E" + core::kurzZitat(t) + "\u201C ist keine Zahl (erwartet: " + was + ").");
         out = core::leadingNumberValue(t);
         return true;
     }
@@ -158,8 +157,8 @@ public:
         const int zeile = leser_.zeile();
         if (!zahl(out, was)) return false;
         if (std::isfinite(core::toSingle(out))) return true;
-        return fail(zeile, "Zeile " + std::to_string(zeile) + ": " + was + " liegt außerhalb des Bereichs von -" +
-                               MaxFeldzahlText + " bis " + MaxFeldzahlText + ".");
+        return failIn(zeile, was + " liegt außerhalb des Bereichs von -" + MaxFeldzahlText + " bis " +
+                                 MaxFeldzahlText + ".");
     }
 
     bool ganzzahl(int16_t& out, const std::string& was, int von, int bis) {
@@ -167,9 +166,9 @@ public:
         double v = 0.0;
         if (!zahl(v, was)) return false;
         if (!(v >= von && v <= bis) || v != std::floor(v))
-            return fail(zeile, "Zeile " + std::to_string(zeile) + ": " + was + " muss eine ganze Zahl von " +
-                                   std::to_string(von) + " bis " + std::to_string(bis) + " sein (gelesen: " +
-                                   core::blankSignedText(core::toSingle(v)).substr(v < 0 ? 0 : 1) + ").");
+            return failIn(zeile, was + " muss eine ganze Zahl von " + std::to_string(von) + " bis " +
+                                     std::to_string(bis) + " sein (gelesen: " +
+                                     core::blankSignedText(core::toSingle(v)).substr(v < 0 ? 0 : 1) + ").");
         out = static_cast<int16_t>(v);
         return true;
     }
@@ -178,6 +177,10 @@ private:
     bool fruehesEnde(const std::string& was) {
         return fail(leser_.zeile(), "Die Datei endet vorzeitig vor Zeile " + std::to_string(leser_.zeile()) +
                                         " (erwartet: " + was + ").");
+    }
+    // A problem within line `zeile`: the text follows "Zeile N: ".
+    bool failIn(int zeile, const std::string& text) {
+        return fail(zeile, "Zeile " + std::to_string(zeile) + ": " + text);
     }
     bool fail(int zeile, std::string text) {
         fehler_.zeile = zeile;
@@ -233,7 +236,7 @@ std::string writeZahl(float value) {
     return t[0] == ' ' ? t.substr(1) : t;
 }
 
-std::string sitzungText(ProgramState& state, const platform::Datum& heute) {
+std::string sitzungText(const ProgramState& state, const platform::Datum& heute) {
     const mixture::MixtureState& m = state.mixture;
     const std::string crlf = "\r\n";
     std::string s = protocol::datumText(heute) + crlf;
@@ -249,10 +252,14 @@ std::string sitzungText(ProgramState& state, const platform::Datum& heute) {
         for (int r = 0; r < 4; ++r) s += "0" + crlf;
     }
     s += writeZahl(state.units.AktGroesse) + crlf;
-    // An empty formula is written as a single blank, and kept so.
-    if (state.molcalc.MolFormel.empty()) state.molcalc.MolFormel = " ";
-    s += (state.molcalc.MolFormel == " " ? std::string(" ") : textFeld(state.molcalc.MolFormel)) + crlf;
+    // An empty formula is written as a single blank: an empty line would read as a missing field.
+    const std::string& molFormel = state.molcalc.MolFormel;
+    s += (molFormel.empty() || molFormel == " " ? std::string(" ") : textFeld(molFormel)) + crlf;
     return s;
+}
+
+void nachSpeichern(ProgramState& state) {
+    if (state.molcalc.MolFormel.empty()) state.molcalc.MolFormel = " ";
 }
 
 namespace {
@@ -331,6 +338,7 @@ bool SaveProject(ProgramState& state, platform::Platform& platform, const std::s
     if (state.mixture.Kompzahl < 1 || state.mixture.Kompzahl > mixture::MaxKomponenten) {
         error = "Mehr als " + std::to_string(mixture::MaxKomponenten) + " Komponenten können nicht gespeichert werden.";
     } else {
+        nachSpeichern(state);
         error = core::writeFileAtomically(fil, core::toWindows1252(sitzungText(state, platform.today())));
     }
     if (error.empty()) return true;

@@ -29,9 +29,13 @@ std::string printZahl(double value);
 // Numbers from line 7 on: up to 7 significant digits, no blanks ("0", "46.06844", "1E-05").
 std::string writeZahl(float value);
 
-// The file text (UTF-8, CR LF) for the state, dated `heute`. An empty MolFormel is written,
-// and stored back into the state, as a single blank.
-std::string sitzungText(ProgramState& state, const platform::Datum& heute);
+// The file text (UTF-8, CR LF) for the state, dated `heute`. An empty MolFormel is written as a
+// single blank; the state is only read.
+std::string sitzungText(const ProgramState& state, const platform::Datum& heute);
+
+// What saving does to the state besides writing it: an empty MolFormel becomes the single blank
+// the file holds, so the calculator window shows what a reload would give.
+void nachSpeichern(ProgramState& state);
 
 // What a session file holds, read and checked completely before anything is stored.
 struct Sitzung {
@@ -65,7 +69,8 @@ std::optional<Sitzung> ladeSitzung(const std::string& fil, std::string& fehler);
 // Stores a read session into the program state (components above its count keep their values).
 void uebernimmSitzung(const Sitzung& sitzung, ProgramState& state);
 
-// Writes the state to `fil`; a failure is shown as an error message. Returns true on success.
+// Writes the state to `fil` (after nachSpeichern); a failure is shown as an error message.
+// Returns true on success.
 bool SaveProject(ProgramState& state, platform::Platform& platform, const std::string& fil);
 
 // Writes the protocol text to LetztesProtokoll (beside the last session) as the protocol file

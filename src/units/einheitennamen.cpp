@@ -12,6 +12,9 @@ namespace tarvik::units {
 
 namespace {
 
+// Table order: by quantity, then by unit.
+bool vorher(const EinheitNr& a, const EinheitNr& b) { return a.q != b.q ? a.q < b.q : a.u < b.u; }
+
 bool istBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The index of the ")" that closes the "(" at i; an unclosed note (as in the former text
@@ -378,8 +381,7 @@ std::vector<EinheitNr> findeEinheit(std::string_view name, const GroessenMaske& 
             std::find(schreibweisen.begin(), schreibweisen.end(), e.text) == schreibweisen.end())
             schreibweisen.push_back(e.text);
     for (const std::string& s : schreibweisen) genau(s, treffer);
-    std::sort(treffer.begin(), treffer.end(),
-              [](const EinheitNr& a, const EinheitNr& b) { return a.q != b.q ? a.q < b.q : a.u < b.u; });
+    std::sort(treffer.begin(), treffer.end(), vorher);
     return treffer;
 }
 
@@ -422,107 +424,147 @@ std::vector<EinheitNr> sucheEinheiten(std::string_view wort) {
     return r;
 }
 
-EinheitenWahl waehleEinheiten(std::string_view von, const std::string* nach, int groesse) {
-    EinheitenWahl w;
-    if (groesse == GasConstantQuantity) {
-        w.fehler = NamensFehler::KeineNamen;
+namespace {
+
+// One choice of units, step by step: the numbers, the quantities both names can share, then the
+// units in them. Each step that fails leaves its reason in `w` and returns false.
+class Wahl {
+public:
+    Wahl(std::string_view von, const std::string* nach, int groesse)
+        : von_(von), nach_(nach), groesse_(groesse),
+          maske_(groesse >= 1 && groesse < GasConstantQuantity ? nur(groesse) : namensGroessen()) {}
+
+    EinheitenWahl waehle() {
+        if (groesse_ == GasConstantQuantity) {
+            w.fehler = NamensFehler::KeineNamen;
+            return w;
+        }
+        GroessenMaske k;
+        if (nummern() && gemeinsameGroessen(k)) einheiten(k);
         return w;
     }
-    const GroessenMaske maske = groesse >= 1 && groesse < GasConstantQuantity ? nur(groesse) : namensGroessen();
-    const auto q16 = static_cast<int16_t>(groesse);
 
-    // With a quantity given, a whole number is the unit's number in it.
-    auto alsNummer = [&](std::string_view name, bool ziel) -> int {
-        if (groesse < 1) return 0;
+private:
+    // With a quantity given, a whole number is the unit's number in it: 0 for a name, -1 for a
+    // number the quantity lacks.
+    int alsNummer(std::string_view name, bool ziel) {
+        if (groesse_ < 1) return 0;
         const int u = core::nummerWert(normalisiert(name));
         if (u < 0) return 0;
-        if (u < 1 || u > unitCount(groesse)) {
+        if (u < 1 || u > unitCount(groesse_)) {
             w.fehler = NamensFehler::FalscheNummer;
             w.betrifftZiel = ziel;
             return -1;
         }
         return u;
-    };
-    const int nv = alsNummer(von, false);
-    if (nv < 0) return w;
-    const int nn = nach ? alsNummer(*nach, true) : 0;
-    if (nn < 0) return w;
+    }
 
-    auto kandidaten = [&](std::string_view name, int nr, const GroessenMaske& m) {
-        if (nr > 0) return std::vector<EinheitNr>{{q16, static_cast<int16_t>(nr)}};
+    bool nummern() {
+        nv_ = alsNummer(von_, false);
+        if (nv_ < 0) return false;
+        nn_ = nach_ ? alsNummer(*nach_, true) : 0;
+        return nn_ >= 0;
+    }
+
+    std::vector<EinheitNr> kandidaten(std::string_view name, int nr, const GroessenMaske& m) const {
+        if (nr > 0) return std::vector<EinheitNr>{{static_cast<int16_t>(groesse_), static_cast<int16_t>(nr)}};
         return findeEinheit(name, m);
-    };
-    auto unbekannt = [&](std::string_view name, bool ziel) {
+    }
+
+    // The quantities a name may be in; with a number, every quantity of the choice.
+    GroessenMaske erreicht(std::string_view name, int nr, bool genau) const {
+        return nr > 0 ? maske_ : erreichbar(name, maske_, genau);
+    }
+
+    bool unbekannt(std::string_view name, bool ziel) {
         w.fehler = NamensFehler::Unbekannt;
         w.betrifftZiel = ziel;
         // A symbol typed in another case: those are the units to name, not a guess among them.
         const std::string f = gefaltet(tabellenSchreibweise(name));
         for (const Eintrag& e : verzeichnis().eintraege)
-            if (maske[static_cast<std::size_t>(e.einheit.q)] && e.faltung == f && !e.frueher &&
+            if (maske_[static_cast<std::size_t>(e.einheit.q)] && e.faltung == f && !e.frueher &&
                 std::find(w.vorschlaege.begin(), w.vorschlaege.end(), e.einheit) == w.vorschlaege.end())
                 w.vorschlaege.push_back(e.einheit);
         w.andereSchreibweise = !w.vorschlaege.empty();
         if (w.andereSchreibweise) {
-            std::sort(w.vorschlaege.begin(), w.vorschlaege.end(),
-                      [](const EinheitNr& a, const EinheitNr& b) { return a.q != b.q ? a.q < b.q : a.u < b.u; });
-            return w;
+            std::sort(w.vorschlaege.begin(), w.vorschlaege.end(), vorher);
+            return false;
         }
         for (const EinheitNr& e : sucheEinheiten(name))
-            if (maske[static_cast<std::size_t>(e.q)]) w.vorschlaege.push_back(e);
-        return w;
-    };
+            if (maske_[static_cast<std::size_t>(e.q)]) w.vorschlaege.push_back(e);
+        return false;
+    }
 
-    const GroessenMaske kv = nv > 0 ? maske : erreichbar(von, maske, false);
-    if (kv.none()) return unbekannt(von, false);
-    GroessenMaske k = kv;
-    if (nach) {
-        const GroessenMaske kn = nn > 0 ? maske : erreichbar(*nach, maske, false);
-        if (kn.none()) return unbekannt(*nach, true);
+    // The quantities in which both names are looked up.
+    bool gemeinsameGroessen(GroessenMaske& k) {
+        const GroessenMaske kv = erreicht(von_, nv_, false);
+        if (kv.none()) return unbekannt(von_, false);
+        k = kv;
+        if (!nach_) return true;
+        const GroessenMaske kn = erreicht(*nach_, nn_, false);
+        if (kn.none()) return unbekannt(*nach_, true);
         // Exact case first here too: "cm" and "F" meet in the capacitance, where "F" is the
         // Farad, not in the length, where only "f" (fm) would fit.
-        const GroessenMaske ev = nv > 0 ? maske : erreichbar(von, maske, true);
-        const GroessenMaske en = nn > 0 ? maske : erreichbar(*nach, maske, true);
+        const GroessenMaske ev = erreicht(von_, nv_, true);
+        const GroessenMaske en = erreicht(*nach_, nn_, true);
         k = ev & en;
         if (k.none()) k = (ev & kn) | (kv & en);
         if (k.none()) k = kv & kn;
-        if (k.none()) {
-            w.fehler = NamensFehler::VerschiedeneGroessen;
-            for (int q = 1; q < GasConstantQuantity; ++q) {
-                if (!kv[static_cast<std::size_t>(q)] && !kn[static_cast<std::size_t>(q)]) continue;
-                for (const EinheitNr& e : kandidaten(von, nv, nur(q) & kv)) w.kandidaten.push_back(e);
-                for (const EinheitNr& e : kandidaten(*nach, nn, nur(q) & kn)) w.kandidatenZiel.push_back(e);
-            }
-            return w;
-        }
+        if (k.none()) return verschiedeneGroessen(kv, kn);
+        return true;
     }
 
-    std::vector<EinheitNr> cv = kandidaten(von, nv, k);
-    std::vector<EinheitNr> cn;
-    if (nach) {
-        // A name that settles its quantity settles the other name's too.
-        if (const int q = eineGroesse(cv)) {
-            cn = kandidaten(*nach, nn, nur(q));
-        } else {
-            cn = kandidaten(*nach, nn, k);
-            if (const int qn = eineGroesse(cn)) cv = kandidaten(von, nv, nur(qn));
+    bool verschiedeneGroessen(const GroessenMaske& kv, const GroessenMaske& kn) {
+        w.fehler = NamensFehler::VerschiedeneGroessen;
+        for (int q = 1; q < GasConstantQuantity; ++q) {
+            if (!kv[static_cast<std::size_t>(q)] && !kn[static_cast<std::size_t>(q)]) continue;
+            for (const EinheitNr& e : kandidaten(von_, nv_, nur(q) & kv)) w.kandidaten.push_back(e);
+            for (const EinheitNr& e : kandidaten(*nach_, nn_, nur(q) & kn)) w.kandidatenZiel.push_back(e);
         }
+        return false;
     }
-    if (cv.size() != 1) {
-        w.fehler = NamensFehler::Mehrdeutig;
-        w.kandidaten = std::move(cv);
-        return w;
-    }
-    w.von = cv.front();
-    if (nach) {
+
+    void einheiten(const GroessenMaske& k) {
+        std::vector<EinheitNr> cv = kandidaten(von_, nv_, k);
+        std::vector<EinheitNr> cn;
+        if (nach_) {
+            // A name that settles its quantity settles the other name's too.
+            if (const int q = eineGroesse(cv)) {
+                cn = kandidaten(*nach_, nn_, nur(q));
+            } else {
+                cn = kandidaten(*nach_, nn_, k);
+                if (const int qn = eineGroesse(cn)) cv = kandidaten(von_, nv_, nur(qn));
+            }
+        }
+        if (cv.size() != 1) {
+            w.fehler = NamensFehler::Mehrdeutig;
+            w.kandidaten = std::move(cv);
+            return;
+        }
+        w.von = cv.front();
+        if (!nach_) return;
         if (cn.size() != 1) {
             w.fehler = NamensFehler::Mehrdeutig;
             w.betrifftZiel = true;
             w.kandidaten = std::move(cn);
-            return w;
+            return;
         }
         w.nach = cn.front();
     }
-    return w;
+
+    const std::string_view von_;
+    const std::string* const nach_;
+    const int groesse_;
+    const GroessenMaske maske_;
+    int nv_ = 0;  // the units' numbers, 0 for names
+    int nn_ = 0;
+    EinheitenWahl w;
+};
+
+}  // namespace
+
+EinheitenWahl waehleEinheiten(std::string_view von, const std::string* nach, int groesse) {
+    return Wahl(von, nach, groesse).waehle();
 }
 
 }  // namespace tarvik::units

@@ -216,14 +216,14 @@ public:
 
     // Ergebnis-Tabelle
     std::string protText() const { return core::mitLf(state_.protocol.ProtText); }
-    void setProtText(const std::string& text) { state_.protocol.ProtText = protocol::withCrLf(text); }
+    void setProtText(const std::string& text) { state_.protocol.ProtText = core::mitCrLf(text); }
     val protokollDatei() const {
         return datei(state_.shell.ProtDatei, protocol::protocolFileBytes(state_.protocol.ProtText));
     }
     void zwischenablage(const std::string& markiert) {
         if (!dezimalKommaErkannt_) state_.shell.DezimalKomma = shell::erkenneDezimalKomma(platform_);
         dezimalKommaErkannt_ = true;
-        protocol::copyMarkedToClipboard(protocol::withCrLf(markiert), state_.shell.DezimalKomma, platform_);
+        protocol::copyMarkedToClipboard(core::mitCrLf(markiert), state_.shell.DezimalKomma, platform_);
     }
     // "Liste drucken": the landscape hint where it is due, then the text the browser prints.
     std::string drucken() {
@@ -236,18 +236,14 @@ public:
 
     // Sitzungen
     val sitzungSpeichern() {
+        shell::nachSpeichern(state_);
         const std::string name(core::dateiTeil(state_.shell.ProjektDatei));
         return datei(name.empty() ? SitzungsName : name,
                      core::toWindows1252(shell::sitzungText(state_, platform_.today())));
     }
     // The bytes kept in the browser for "letzte Sitzung laden", written at every change. Keeping
-    // them changes nothing: saving would turn an empty calculator formula into a blank.
-    val letzteSitzung() {
-        const std::string molFormel = state_.molcalc.MolFormel;
-        const std::string text = shell::sitzungText(state_, platform_.today());
-        state_.molcalc.MolFormel = molFormel;
-        return bytes(core::toWindows1252(text));
-    }
+    // them changes nothing, unlike saving.
+    val letzteSitzung() { return bytes(core::toWindows1252(shell::sitzungText(state_, platform_.today()))); }
     int maxSitzungsGroesse() const { return static_cast<int>(shell::MaxSitzungsGroesse); }
     std::string letzteSitzungName() const { return shell::LetzteSitzungName; }
     // A session file's bytes (at most one byte beyond the limit need be passed); `name` is the

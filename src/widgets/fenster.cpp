@@ -15,8 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/datei.h"
 #include "core/zahltext.h"
+#include "core/zeilen.h"
 #include "widgets/feldzugang.h"
 
 namespace tarvik::ui {

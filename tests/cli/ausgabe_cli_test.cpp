@@ -72,10 +72,9 @@ struct Kind {
     std::string errPath;
 
     explicit Kind(const std::vector<std::string>& args) {
-        char name[] = "/tmp/tarvik-cli-err-XXXXXX";
-        const int fd = ::mkstemp(name);
+        errPath = testing::TempDir() + "tarvik-cli-err-XXXXXX";
+        const int fd = ::mkstemp(errPath.data());
         if (fd >= 0) ::close(fd);
-        errPath = name;
         int in[2], out[2];
         if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
         posix_spawn_file_actions_t actions;

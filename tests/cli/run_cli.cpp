@@ -1,6 +1,8 @@
 // Runs tarvik-rechner as a child process with posix_spawn, feeding standard input from a file.
 #include "run_cli.h"
 
+#include <gtest/gtest.h>
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,10 +24,10 @@ std::string readAll(const std::string& path) {
 }
 
 std::string tempPath(const char* what) {
-    char name[] = "/tmp/tarvik-cli-XXXXXX";
-    const int fd = mkstemp(name);
+    std::string name = testing::TempDir() + "tarvik-cli-XXXXXX";
+    const int fd = mkstemp(name.data());
     if (fd >= 0) close(fd);
-    return std::string(name) + what;
+    return name + what;
 }
 
 // `outPath`: nullptr for a file of its own that is read back, "" for a closed standard output.

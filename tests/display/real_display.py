@@ -5,6 +5,7 @@ the real save dialog, ends the program with Esc and checks the files the program
 
 Usage: real_display.py TARVIK TARVIK_RECHNER
 """
+import contextlib
 import os
 import shutil
 import subprocess
@@ -143,6 +144,44 @@ def program_copy(tarvik, prefix):
     return folder, program
 
 
+class DisplayTest:
+    """One test's display, folder and program copy, and the program it runs at the moment."""
+
+    def __init__(self, folder, program, display):
+        self.folder, self.program, self.display = folder, program, display
+        self.proc = None
+
+    def start(self, *args, **popen):
+        """Starts the program copy with `args` on the display; the previous run is stopped."""
+        self.stop()
+        popen.setdefault("env", self.display.env)
+        self.proc = subprocess.Popen([self.program, *args], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, **popen)
+        return self.proc
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+
+@contextlib.contextmanager
+def display_test(tarvik, prefix, failure_picture):
+    """The one set-up and teardown of every display test: a folder with a program copy and an
+    Xvfb display; a failure leaves a screenshot named `failure_picture`, and at the end no
+    program, display or folder is left behind."""
+    folder, program = program_copy(tarvik, prefix)
+    test = DisplayTest(folder, program, Display())
+    try:
+        yield test
+    except Exception:
+        on_failure(test.display, test.proc, failure_picture)
+        raise
+    finally:
+        test.stop()
+        test.display.close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def expect(condition, message):
     if not condition:
         raise AssertionError(message)
@@ -150,11 +189,9 @@ def expect(condition, message):
 
 def main():
     tarvik, rechner = sys.argv[1], sys.argv[2]
-    folder, program = program_copy(tarvik, "tarvik-display-")
-    display = Display()
-    proc = None
-    try:
-        proc = subprocess.Popen([program], env=display.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    with display_test(tarvik, "tarvik-display-", "tarvik-display-failure.png") as test:
+        display, folder = test.display, test.folder
+        proc = test.start()
         main_window = display.window("Tarvik - Hilfsprogramm")
         display.focus(main_window)
 
@@ -213,12 +250,6 @@ def main():
         expect(table.replace("\n", "\r\n") in protocol, "protocol file lacks the calculation:\n" + protocol)
         expect("Umrechnung von Stoffmengenanteilen in Massenanteile" in protocol, "mode title missing")
         print("real display: molar mass, mixture, protocol file and last session all as expected")
-    except Exception:
-        on_failure(display, proc, "tarvik-display-failure.png")
-        raise
-    finally:
-        display.close()
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -7,14 +7,12 @@ state the program had.
 Usage: session_end.py TARVIK
 """
 import os
-import shutil
 import signal
-import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the checkout
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_display import TIMEOUT, Display, expect, on_failure, program_copy  # noqa: E402
+from real_display import TIMEOUT, display_test, expect  # noqa: E402
 
 # Mode 5 with three components, quantity 22 and a molar mass formula.
 SITZUNG = ("01.02.27\r\n 3 \r\n 12.5 \r\n 0 \r\n 5 \r\n"
@@ -37,20 +35,17 @@ def end_with(proc, signum):
 
 def main():
     tarvik = sys.argv[1]
-    folder, program = program_copy(tarvik, "tarvik-session-end-")
-    named = os.path.join(folder, "Probe.TVK")
-    with open(named, "wb") as f:
-        f.write(SITZUNG.encode("cp1252"))
-    refused = os.path.join(folder, "Kaputt.TVK")
-    with open(refused, "wb") as f:
-        f.write(SITZUNG.replace(" 3 \r\n", " 9 \r\n", 1).encode("cp1252"))
-    display = Display()
-    proc = None
-    try:
+    with display_test(tarvik, "tarvik-session-end-", "tarvik-session-end-failure.png") as test:
+        display, folder = test.display, test.folder
+        named = os.path.join(folder, "Probe.TVK")
+        with open(named, "wb") as f:
+            f.write(SITZUNG.encode("cp1252"))
+        refused = os.path.join(folder, "Kaputt.TVK")
+        with open(refused, "wb") as f:
+            f.write(SITZUNG.replace(" 3 \r\n", " 9 \r\n", 1).encode("cp1252"))
         # 1. A good file named on the command line, then mixture mode 2 chosen with the keyboard,
         #    then SIGTERM: the last session has the file's components with the new mode.
-        proc = subprocess.Popen([program, named], env=display.env, cwd=folder,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        proc = test.start(named, cwd=folder)
         display.focus(display.window("Tarvik - Hilfsprogramm"))
         # The file is loaded by an event posted before the program's event loop starts, so
         # before any key is handled.
@@ -67,8 +62,7 @@ def main():
         # 2. A refused file: the load error names the line, the start state stays; after OK the
         #    molar mass calculator gets a formula typed, then SIGHUP ends the program.
         os.remove(os.path.join(folder, "TARVIKLASTSESSION.TVK"))
-        proc = subprocess.Popen([program, refused], env=display.env, cwd=folder,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        proc = test.start(refused, cwd=folder)
         box = display.window("Fehler bei Laden Projektfile")
         display.focus(box)
         display.keys("Return")
@@ -83,12 +77,6 @@ def main():
         expect(lines[1:5] == [" 2 ", " 100 ", "-1 ", " 0 "], f"start state after SIGHUP: {lines[1:5]}")
         expect(lines[19:21] == ["1", "C6H12O6"], f"quantity and formula: {lines[19:21]}")
         print("session end: %f start with a good and a refused file, SIGTERM and SIGHUP save the state")
-    except Exception:
-        on_failure(display, proc, "tarvik-session-end-failure.png")
-        raise
-    finally:
-        display.close()
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -9,13 +9,11 @@ The faces the program really uses are the font files it has mapped into its memo
 Usage: window_font.py TARVIK
 """
 import os
-import shutil
-import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the checkout
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_display import Display, expect, on_failure, program_copy, run, wait_until  # noqa: E402
+from real_display import display_test, expect, run, wait_until  # noqa: E402
 
 PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "screenshots",
                        "hauptfenster.png")
@@ -62,38 +60,27 @@ def geometry(display, window):
     return int(values["WIDTH"]), int(values["HEIGHT"])
 
 
-def check(display, program, folder, label, extra_env):
-    proc = subprocess.Popen([program], env=dict(display.env, **extra_env), cwd=folder,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    try:
-        main_window = display.window("Tarvik - Hilfsprogramm")
-        used = faces(wait_until(lambda: mapped_fonts(proc.pid), "font file mapped by tarvik"))
-        expect(used == [("DejaVu Sans", False)], f"{label}: the main window uses {used}, not DejaVu Sans alone")
-        size = geometry(display, main_window)
-        expect(size == picture_size(PICTURE),
-               f"{label}: the main window is {size[0]}x{size[1]}, the picture {picture_size(PICTURE)}")
-    except Exception:
-        on_failure(display, proc, "tarvik-window-font-failure.png")
-        raise
-    finally:
-        proc.kill()
-        proc.wait()
+def check(test, label, extra_env):
+    display = test.display
+    proc = test.start(env=dict(display.env, **extra_env), cwd=test.folder)
+    main_window = display.window("Tarvik - Hilfsprogramm")
+    used = faces(wait_until(lambda: mapped_fonts(proc.pid), "font file mapped by tarvik"))
+    expect(used == [("DejaVu Sans", False)], f"{label}: the main window uses {used}, not DejaVu Sans alone")
+    size = geometry(display, main_window)
+    expect(size == picture_size(PICTURE),
+           f"{label}: the main window is {size[0]}x{size[1]}, the picture {picture_size(PICTURE)}")
+    test.stop()
 
 
 def main():
     tarvik = sys.argv[1]
-    folder, program = program_copy(tarvik, "tarvik-window-font-")
-    config = os.path.join(folder, "fixed-pitch-default.conf")
-    with open(config, "w", encoding="utf-8") as f:
-        f.write(FIXED_PITCH_DEFAULT)
-    display = Display()
-    try:
-        check(display, program, folder, "fonts as installed", {})
-        check(display, program, folder, "sans-serif resolving to a fixed-pitch face", {"FONTCONFIG_FILE": config})
+    with display_test(tarvik, "tarvik-window-font-", "tarvik-window-font-failure.png") as test:
+        config = os.path.join(test.folder, "fixed-pitch-default.conf")
+        with open(config, "w", encoding="utf-8") as f:
+            f.write(FIXED_PITCH_DEFAULT)
+        check(test, "fonts as installed", {})
+        check(test, "sans-serif resolving to a fixed-pitch face", {"FONTCONFIG_FILE": config})
         print("window font: DejaVu Sans and the pictured size, also where sans-serif is fixed-pitch")
-    finally:
-        display.close()
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

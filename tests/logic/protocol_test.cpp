@@ -117,11 +117,6 @@ TEST(PrintLines, BreaksTabsAndLongLines) {
     EXPECT_EQ(printLines(lang), (std::vector<std::string>{lang}));
 }
 
-TEST(WithCrLf, EveryLineBreakBecomesCrLf) {
-    EXPECT_EQ(withCrLf("a\nb\r\nc\rd\n\n"), "a\r\nb\r\nc\r\nd\r\n\r\n");
-    EXPECT_EQ(withCrLf("\r\n        x"), "\r\n        x");
-}
-
 TEST(ProtocolFile, TextAndCrLfInWindows1252) {
     EXPECT_EQ(protocolFileBytes("\r\n        Tarvik-Protokoll vom  06.12.26\r\n        ä €"),
               "\r\n        Tarvik-Protokoll vom  06.12.26\r\n        \xE4 \x80\r\n");

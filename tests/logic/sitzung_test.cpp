@@ -64,6 +64,23 @@ TEST(Sitzung, FreshStartWritesTheTwentyOneLineFile) {
     std::remove(path.c_str());
 }
 
+// Writing only reads the state; the blank for an empty formula is the save handler's doing.
+TEST(Sitzung, WritingTheTextLeavesTheStateAlone) {
+    shell::ProgramState state = fullState();
+    for (const char* formel : {"", " ", "CH3-CH2-OH"}) {
+        state.molcalc.MolFormel = formel;
+        const std::string text = shell::sitzungText(state, {1, 2, 2027});
+        const std::string ende = std::string(*formel ? formel : " ") + "\r\n";
+        EXPECT_EQ(text.substr(text.size() - ende.size()), ende) << formel;
+        EXPECT_EQ(state.molcalc.MolFormel, formel);
+    }
+    shell::nachSpeichern(state);
+    EXPECT_EQ(state.molcalc.MolFormel, "CH3-CH2-OH");
+    state.molcalc.MolFormel.clear();
+    shell::nachSpeichern(state);
+    EXPECT_EQ(state.molcalc.MolFormel, " ");
+}
+
 struct ZahlCase {
     double value;
     const char* print;

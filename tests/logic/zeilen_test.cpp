@@ -7,6 +7,8 @@
 #include "core/zeilen.h"
 
 using tarvik::core::fuerJedeZeile;
+using tarvik::core::mitCrLf;
+using tarvik::core::mitLf;
 using tarvik::core::Zeilenteiler;
 
 namespace {
@@ -56,3 +58,25 @@ TEST(Zeilen, BlocksMayEndAnywhereEvenBetweenCrAndLf) {
         for (std::size_t b = a; b <= text.size(); ++b) EXPECT_EQ(inBloecken(text, {a, b}), ganz) << a << " " << b;
     }
 }
+
+TEST(WithCrLf, EveryLineBreakBecomesCrLf) {
+    EXPECT_EQ(mitCrLf("a\nb\r\nc\rd\n\n"), "a\r\nb\r\nc\r\nd\r\n\r\n");
+    EXPECT_EQ(mitCrLf("\r\n        x"), "\r\n        x");
+}
+
+struct LfFall {
+    const char* text;
+    const char* mitLf;
+};
+
+class MitLf : public ::testing::TestWithParam<LfFall> {};
+
+// Only a CR LF pair loses its CR; a lone CR is no line end of this platform's output.
+TEST_P(MitLf, OnlyCrLfPairsChange) {
+    EXPECT_EQ(mitLf(GetParam().text), GetParam().mitLf);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeilen, MitLf,
+                         ::testing::Values(LfFall{"", ""}, LfFall{"a\r\nb\r\n", "a\nb\n"}, LfFall{"a\rb", "a\rb"},
+                                           LfFall{"\r\r\n", "\r\n"}, LfFall{"x\r", "x\r"},
+                                           LfFall{"\n\n", "\n\n"}));

@@ -1,7 +1,7 @@
 // Qt implementation of the platform services.
 #include "platform/ui/qtplatform.h"
 
-#include "core/datei.h"
+#include "core/zeilen.h"
 
 #include <QApplication>
 #include <QClipboard>

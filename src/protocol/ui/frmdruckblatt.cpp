@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "core/zeilen.h"
 #include "mixture/modi.h"
 #include "protocol/druckblatt.h"
 #include "widgets/fenster.h"
@@ -26,7 +27,7 @@ namespace {
 std::string protocolText(QString raw) {
     raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return protocol::withCrLf(ss(raw));
+    return core::mitCrLf(ss(raw));
 }
 
 // A button whose caption wraps onto a second line when it is wider than the button, as the
