@@ -414,6 +414,8 @@ test('Feindliche Eingaben: Formel mit HTML, 2-MB-Sitzung, ungültiges UTF-8: Tex
   const steuer = join(ablage, 'steuer.TVK');
   writeFileSync(steuer, Buffer.from(zeilen.join('\r\n') + '\r\n', 'latin1'));
   await oeffneSitzung(page, steuer);
+  // The page reads the file asynchronously; on a busy machine its message comes later.
+  await page.locator('dialog#meldung[open]').waitFor();
   const steuerMeldung = rechne(['mischung', '--sitzung', steuer, '25']).fehler;
   assert.deepEqual(await meldungen(page), [{ titel: 'Fehler bei Laden Projektfile',
     text: steuerMeldung.replace(/^tarvik-rechner: Fehler bei Laden Projektfile: /, '').replace(/\n$/, '') }]);
@@ -422,6 +424,7 @@ test('Feindliche Eingaben: Formel mit HTML, 2-MB-Sitzung, ungültiges UTF-8: Tex
   const gross = join(ablage, 'gross.TVK');
   writeFileSync(gross, Buffer.alloc(2 * 1024 * 1024, 'A'));
   await oeffneSitzung(page, gross);
+  await page.locator('dialog#meldung[open]').waitFor();
   const fehler = rechne(['mischung', '--sitzung', gross, '25']).fehler;
   const gemeldet = await meldungen(page);
   assert.equal(gemeldet.length, 1);
