@@ -143,6 +143,23 @@ TEST(Table, EveryUnitHasItsDerivation) {
     EXPECT_EQ(konstante(0).name, "Pi");
 }
 
+// The table's size comes from its rows: the largest quantity fills it exactly, the name table
+// keeps one empty column after it, and every quantity's base unit has the factor 1.
+TEST(Table, CapacityAndBaseUnitsFollowTheRows) {
+    int meiste = 0;
+    for (int q = 1; q <= QuantityCount; ++q) {
+        meiste = std::max<int>(meiste, unitCount(q));
+        const int b = basisEinheit(q);
+        if (q == GasConstantQuantity) EXPECT_EQ(b, 0);
+        else EXPECT_EQ(EinheitFaktor(q, b), 1.0) << q;
+    }
+    EXPECT_EQ(meiste, MaxUnits);
+    EXPECT_EQ(NameColumns, MaxUnits + 1);
+    EXPECT_EQ(basisEinheit(0), 0);
+    EXPECT_EQ(basisEinheit(QuantityCount + 1), 0);
+    EXPECT_TRUE(EinheitName(QuantityCount + 1, 0).empty());
+}
+
 TEST(RatioRule, ExamplesOfTheTable) {
     EXPECT_EQ(convertValue(1, 2, 1, 1.0), 1000.0);
     EXPECT_EQ(convertValue(30, 3, 1, 1.0), 1E-21 / 299792458.0);
