@@ -57,7 +57,7 @@ std::string seite() {
     std::string s =
         "# Unit definitions and their references\n"
         "\n"
-        "Generated from `src/units/groessen.cpp` by `tools/einheitendoku` (`scripts/einheiten-doku` rewrites\n"
+        "Generated from `src/units/einheitentabelle.h` by `tools/einheitendoku` (`scripts/einheiten-doku` rewrites\n"
         "this page; a test fails when it is stale). Every factor of the unit conversion is written as the\n"
         "definition of its unit, with the named constants below; the column \"written as\" is that expression,\n"
         "the factor being the number of units that make one base unit. Where a unit's text names a\n"

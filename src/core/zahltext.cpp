@@ -1,8 +1,12 @@
-// Number texts without locale: from_chars/to_chars only, never printf or streams.
+// Number texts without locale: from_chars/to_chars only, never printf or streams (except the
+// number writer's fallback for libraries without floating-point to_chars, which keeps the
+// locale's decimal point away from what it reads).
 #include "core/zahltext.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -193,50 +197,117 @@ SignificantDigits roundSignificantDecimal(std::string_view ziffern, int nachkomm
     return r;
 }
 
+namespace {
+
+// Digits and exponent of a scientific text "d.ddde+XX" (to_chars's, or printf's %e with any
+// decimal point): the digits before the "e", then the exponent.
+Dezimalziffern ausExponentText(const char* text, const char* ende) {
+    Dezimalziffern z;
+    const char* p = text;
+    for (; p < ende && *p != 'e'; ++p)
+        if (isDigit(*p)) z.digits[z.count++] = *p;
+    if (p < ende) {
+        ++p;
+        if (p < ende && *p == '+') ++p;
+        std::from_chars(p, ende, z.exponent);
+    }
+    return z;
+}
+
+// What strtod reads from the digits as a whole number times a power of ten: no decimal point,
+// so the locale cannot change it.
+double gelesen(const Dezimalziffern& z) {
+    char text[48];
+    std::memcpy(text, z.digits, static_cast<std::size_t>(z.count));
+    char* p = text + z.count;
+    *p++ = 'e';
+    p = std::to_chars(p, text + sizeof text - 1, z.exponent - (z.count - 1)).ptr;
+    *p = '\0';
+    return std::strtod(text, nullptr);
+}
+
+// printf's correctly rounded digits of v (positive) to `stellen` places.
+Dezimalziffern gerundet(double v, int stellen) {
+    char text[48];
+    const int n = std::snprintf(text, sizeof text, "%.*e", stellen - 1, v);
+    return ausExponentText(text, text + n);
+}
+
+// One unit more (`schritt` 1) or less (-1) in the last digit; a carry or borrow moves the exponent.
+Dezimalziffern nachbar(Dezimalziffern z, int schritt) {
+    int i = z.count - 1;
+    if (schritt > 0) {
+        while (i >= 0 && z.digits[i] == '9') z.digits[i--] = '0';
+        if (i >= 0) ++z.digits[i];
+        else {
+            z.digits[0] = '1';
+            ++z.exponent;
+        }
+    } else {
+        while (i >= 0 && z.digits[i] == '0') z.digits[i--] = '9';
+        if (i >= 0) --z.digits[i];
+        if (z.digits[0] == '0') {
+            // 1000 - 1 = 999: one digit fewer in front, the last place keeps its weight.
+            std::memmove(z.digits, z.digits + 1, static_cast<std::size_t>(z.count - 1));
+            z.digits[z.count - 1] = '9';
+            --z.exponent;
+        }
+    }
+    return z;
+}
+
+}  // namespace
+
+Dezimalziffern dezimalziffernOhneToChars(double value, int stellen) {
+    const double v = std::fabs(value);
+    if (stellen > 0 || v == 0.0) return gerundet(v, stellen > 0 ? stellen : 1);
+    // The correctly rounded digits of each length are the nearest; where they fall just outside
+    // the values that read back (only beside a power of two), the neighbour on the far side may not.
+    for (int p = 1; p < 17; ++p) {
+        const Dezimalziffern z = gerundet(v, p);
+        const double zurueck = gelesen(z);
+        if (zurueck == v) return z;
+        const Dezimalziffern n = nachbar(z, zurueck < v ? 1 : -1);
+        if (gelesen(n) == v) return n;
+    }
+    return gerundet(v, 17);
+}
+
+Dezimalziffern dezimalziffern(double value, int stellen) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    char text[48];
+    const double v = std::fabs(value);
+    const auto r = stellen > 0
+                       ? std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, stellen - 1)
+                       : std::to_chars(text, text + sizeof text, v, std::chars_format::scientific);
+    return ausExponentText(text, r.ptr);
+#else
+    return dezimalziffernOhneToChars(value, stellen);
+#endif
+}
+
 SignificantDigits roundSignificantReference(float value, int places) {
     SignificantDigits r;
     r.negative = std::signbit(value);
     if (value == 0.0f) return r;
     const double v = std::fabs(static_cast<double>(value));
-    // to_chars rounds the exact binary value correctly, but ties to even. A tie needs the
-    // exact value to end in 5 one place further, which the longer text then shows exactly.
-    char shortText[40];
-    char longText[40];
-    auto s = std::to_chars(shortText, shortText + sizeof shortText, v, std::chars_format::scientific, places - 1);
-    auto l = std::to_chars(longText, longText + sizeof longText, v, std::chars_format::scientific, places);
-    *s.ptr = '\0';
-    *l.ptr = '\0';
-
-    auto digitsOf = [](const char* text, char* out) {
-        int n = 0;
-        for (const char* p = text; *p && *p != 'e'; ++p)
-            if (isDigit(*p)) out[n++] = *p;
-        return n;
-    };
-    auto exponentOf = [](const char* text) {
-        const char* e = std::strchr(text, 'e');
-        int exp = 0;
-        std::from_chars(e + (e[1] == '+' ? 2 : 1), text + std::strlen(text), exp);
-        return exp;
-    };
-
-    char longDigits[16];
-    const int longCount = digitsOf(longText, longDigits);
+    // The correctly rounded digits tie to even. A tie needs the exact value to end in 5 one
+    // place further, which the longer digits then show exactly.
+    const Dezimalziffern kurz = dezimalziffern(v, places);
+    const Dezimalziffern lang = dezimalziffern(v, places + 1);
     bool tie = false;
-    if (longDigits[longCount - 1] == '5') {
-        double back = 0.0;
-        std::from_chars(longText, l.ptr, back);
-        tie = back == v;  // exact for floats: an 8-digit decimal that is not the value lies further away than a double ulp
-    }
+    // Exact for floats: an 8-digit decimal that is not the value lies further away than a double ulp.
+    if (lang.digits[lang.count - 1] == '5') tie = gelesen(lang) == v;
     if (tie) {
         // Half away from zero: drop the 5 and round the rest up.
-        r.exponent = exponentOf(longText);
-        r.count = longCount - 1;
-        std::memcpy(r.digits, longDigits, static_cast<std::size_t>(r.count));
+        r.exponent = lang.exponent;
+        r.count = lang.count - 1;
+        std::memcpy(r.digits, lang.digits, static_cast<std::size_t>(r.count));
         rundeZiffern(r.digits, r.count, true, r.exponent);
     } else {
-        r.exponent = exponentOf(shortText);
-        r.count = digitsOf(shortText, r.digits);
+        r.exponent = kurz.exponent;
+        r.count = kurz.count;
+        std::memcpy(r.digits, kurz.digits, static_cast<std::size_t>(r.count));
     }
     while (r.count > 0 && r.digits[r.count - 1] == '0') --r.count;
     return r;

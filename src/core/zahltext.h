@@ -43,6 +43,24 @@ int nummerWert(std::string_view text);
 // +-infinity (spelled out, so the conversion is defined behaviour everywhere).
 float toSingle(double value);
 
+// The decimal digits of a finite value's magnitude: digits[0] stands at 10^exponent, the others
+// follow it down. Zero is the digit "0" (as many as asked for) at exponent 0.
+struct Dezimalziffern {
+    char digits[24] = {};
+    int count = 0;
+    int exponent = 0;
+};
+// With `stellen` < 0 the shortest digits that read back as the value, the nearest among them;
+// otherwise exactly `stellen` (1 to 17) digits, correctly rounded with ties to even. The same
+// digits as std::to_chars in scientific form (without and with precision stellen - 1), from
+// to_chars where the C++ library has it for floating point (__cpp_lib_to_chars), otherwise
+// from dezimalziffernOhneToChars.
+Dezimalziffern dezimalziffern(double value, int stellen = -1);
+// The same digits from the C library's correctly rounded printf and strtod, for toolchains
+// without floating-point to_chars (Debian's emscripten); built everywhere, so it is tested
+// against to_chars. Independent of the locale: texts go to strtod without a decimal point.
+Dezimalziffern dezimalziffernOhneToChars(double value, int stellen = -1);
+
 // A value rounded to a number of significant decimal digits, half away from zero:
 // value = (negative ? -1 : 1) * 0.d1 d2 ... dn * 10^(exponent + 1), i.e. d1 stands at 10^exponent.
 // Trailing zero digits are dropped; zero has no digits. Only for finite values.

@@ -2,7 +2,6 @@
 // the spellings a lab writes them in.
 #include "loesung/einheiten.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -182,21 +181,9 @@ void appendWertText(std::string& out, double wert) {
     }
     // The shortest text that reads back as the value holds the digits a user would expect;
     // rounding those keeps a typed tie a tie.
-    char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(wert), std::chars_format::scientific);
-    char ziffern[24];
-    int n = 0;
-    const char* p = buf;
-    for (; p < res.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') ziffern[n++] = *p;
-    int exponent = 0;
-    if (p < res.ptr) {
-        ++p;
-        if (*p == '+') ++p;
-        std::from_chars(p, res.ptr, exponent);
-    }
-    core::SignificantDigits d = core::roundSignificantDecimal(std::string_view(ziffern, static_cast<std::size_t>(n)),
-                                                              n - 1 - exponent, 7);
+    const core::Dezimalziffern z = core::dezimalziffern(wert);
+    core::SignificantDigits d = core::roundSignificantDecimal(std::string_view(z.digits, static_cast<std::size_t>(z.count)),
+                                                              z.count - 1 - z.exponent, 7);
     d.negative = wert < 0;
     core::appendBlankSignedText(out, d);
 }

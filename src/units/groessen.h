@@ -1,23 +1,26 @@
-// The quantity/unit table: 34 quantities, each with its display name and up to 24 units,
+// The quantity/unit table: 34 quantities, each with its display name and up to MaxUnits units,
 // each unit with its display name and its factor relative to the quantity's base unit, and
 // where that factor comes from (its defining expression, convention and reference).
+// The rows are in units/einheitentabelle.h; the counts below are read from them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "units/einheitentabelle.h"
+
 namespace tarvik::units {
 
-inline constexpr int16_t QuantityCount = 34;  // quantities 1..34; 0 is unused
-inline constexpr int16_t MaxUnits = 24;  // units per quantity at most
-inline constexpr int16_t NameColumns = 25;  // the name table has an always-empty column 25
+inline constexpr int16_t QuantityCount = tabelle::Gliederung.groessen;  // quantities 1..34; 0 is unused
+inline constexpr int16_t MaxUnits = tabelle::Gliederung.meisteEinheiten;  // units per quantity at most
+inline constexpr int16_t NameColumns = MaxUnits + 1;  // the name table has an always-empty last column
 inline constexpr int16_t TemperatureQuantity = 5;  // converted by formulas, not factors
 inline constexpr int16_t GasConstantQuantity = 34;  // shown as a comparison text, never converted
 
 // Entry (q, 0) is the name of quantity q, entries (q, 1..n_q) are its unit names, and every
-// later entry up to u = 25 is empty. Names are display texts (UTF-8), blanks included.
-// Indices outside 0..34 and 0..25 give the empty text.
+// later entry up to u = NameColumns is empty. Names are display texts (UTF-8), blanks included.
+// Indices outside 0..QuantityCount and 0..NameColumns give the empty text.
 std::string_view EinheitName(int q, int u);
 
 // The former display text of unit u of q where a typo in it was mended ("sqare mil" of
@@ -30,28 +33,17 @@ std::string_view zusatzName(int q, int u);
 
 // How many of unit u make one base unit of q: a value v in the base unit is v * factor in
 // unit u. Entry (q, 0) and entries after the last unit are 0, as are indices outside 0..34
-// and 0..24. Quantity 5 holds 1 everywhere; its conversion does not use the factors.
+// and 0..MaxUnits. Quantity 5 holds 1 everywhere; its conversion does not use the factors.
 // Quantity 34 has no base unit: its factors are the molar gas constant in each unit.
 double EinheitFaktor(int q, int u);
 
-// n_q: the units of q counted from unit 1 up to the first empty name (0..24).
+// n_q: the units of q counted from unit 1 up to the first empty name (0..MaxUnits).
 int16_t unitCount(int q);
 
-// The base unit of q (the unit whose factor is 1): unit 3 for the dipole moment, unit 1
-// elsewhere, 0 for the gas constants and for q outside 1..34.
+// The base unit of q (the unit whose factor is 1), as its heading row names it: unit 3 for the
+// dipole moment, unit 1 elsewhere, 0 for the gas constants and for q outside 1..34.
 int16_t basisEinheit(int q);
 
-// The references the definitions are taken from.
-enum class Quelle : std::uint8_t {
-    SI,          // SI Brochure, 9th edition (2019): SI units, prefixes, units accepted with the SI
-    Nist811,     // NIST Special Publication 811 (2008), Appendix B
-    Codata2018,  // CODATA 2018 recommended values
-    Iau,         // IAU resolutions 2012 B2 (astronomical unit) and 2015 B2 (parsec)
-    Iupac,       // IUPAC Green Book (2007)
-    Nbs475,      // NBS Circular 475 (1949): the mean international electrical units of 1948
-    Brauch,      // a customary definition without a modern standard; the convention says which
-    Mathematik,  // a mathematical constant (π)
-};
 std::string_view quellenText(Quelle quelle);
 
 // Where the factor of unit u of q comes from: the expression it is written as (with the named
@@ -65,14 +57,6 @@ struct Herleitung {
 };
 Herleitung einheitHerleitung(int q, int u);
 
-// The named constants the definitions are written with ("Lb", "BtuIT", "R", ...).
-struct Konstante {
-    std::string_view name;
-    double wert;
-    std::string_view ausdruck;   // as written
-    std::string_view bedeutung;  // what it is, with its unit
-    Quelle quelle;
-};
 std::size_t konstantenAnzahl();
 const Konstante& konstante(std::size_t i);
 

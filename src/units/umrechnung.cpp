@@ -1,5 +1,5 @@
 // Conversion rules: the ratio rule for general quantities, fixed formulas for temperatures,
-// and the two result texts. Number texts come from to_chars only, never from the locale.
+// and the two result texts. Number texts come from core/zahltext, never from the locale.
 #include "units/umrechnung.h"
 
 #include <charconv>
@@ -27,19 +27,10 @@ core::Zahlstatus appendExponentText(std::string& out, double y) {
     }
     // The shortest text that reads back as y holds the digits a user typed or would expect;
     // rounding those half away from zero keeps a typed tie such as 1.2345675 a tie.
-    char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(y), std::chars_format::scientific);
-    char digits[24];
-    int count = 0;
-    const char* p = buf;
-    for (; p < res.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits[count++] = *p;
-    int exponent = 0;  // the first digit stands at 10^exponent
-    if (p < res.ptr) {
-        ++p;
-        if (*p == '+') ++p;
-        std::from_chars(p, res.ptr, exponent);
-    }
+    core::Dezimalziffern z = core::dezimalziffern(y);
+    char* digits = z.digits;
+    int count = z.count;
+    int exponent = z.exponent;  // the first digit stands at 10^exponent
     if (count > MantissaDigits) {
         count = MantissaDigits;
         core::rundeZiffern(digits, count, digits[MantissaDigits] >= '5', exponent);

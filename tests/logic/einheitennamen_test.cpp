@@ -346,7 +346,7 @@ TEST(EinheitenNamen, TypedValueAndFieldText) {
     EXPECT_EQ(fieldText(5, 3, 4, 100), " 212");
     EXPECT_EQ(fieldText(5, 3, 3, 100), " 100");  // the window leaves the source row empty
     EXPECT_EQ(fieldText(1, 1, 1, -2), "-2 E+000");
-    EXPECT_EQ(fieldText(1, 1, 25, 1), "");
+    EXPECT_EQ(fieldText(1, 1, unitCount(1) + 1, 1), "");
     for (int q = 1; q <= QuantityCount; ++q) {
         for (int s = 1; s <= unitCount(q); ++s) {
             const Conversion c = convert(q, s, "3.7");

@@ -89,7 +89,7 @@ TEST(Table, QuantityZeroAndIndicesOutsideAreEmpty) {
     EXPECT_TRUE(EinheitName(35, 0).empty());
     EXPECT_TRUE(EinheitName(-1, 1).empty());
     EXPECT_TRUE(EinheitName(1, 26).empty());
-    EXPECT_EQ(EinheitFaktor(1, 25), 0.0);
+    EXPECT_EQ(EinheitFaktor(1, unitCount(1) + 1), 0.0);
     EXPECT_EQ(EinheitFaktor(40, 1), 0.0);
     EXPECT_EQ(unitCount(35), 0);
 }
@@ -138,11 +138,28 @@ TEST(Table, EveryUnitHasItsDerivation) {
     }
     EXPECT_EQ(einheitHerleitung(1, 11).ausdruck, "1.0 / In");
     EXPECT_EQ(einheitHerleitung(9, 19).konvention, "US gill = 1/32 gallon");
-    EXPECT_EQ(einheitHerleitung(1, 25).ausdruck, "");
+    EXPECT_EQ(einheitHerleitung(1, unitCount(1) + 1).ausdruck, "");
     EXPECT_EQ(basisEinheit(30), 3);
     EXPECT_EQ(basisEinheit(34), 0);
     EXPECT_GT(konstantenAnzahl(), 20u);
     EXPECT_EQ(konstante(0).name, "Pi");
+}
+
+// The table's size comes from its rows: the largest quantity fills it exactly, the name table
+// keeps one empty column after it, and every quantity's base unit has the factor 1.
+TEST(Table, CapacityAndBaseUnitsFollowTheRows) {
+    int meiste = 0;
+    for (int q = 1; q <= QuantityCount; ++q) {
+        meiste = std::max<int>(meiste, unitCount(q));
+        const int b = basisEinheit(q);
+        if (q == GasConstantQuantity) EXPECT_EQ(b, 0);
+        else EXPECT_EQ(EinheitFaktor(q, b), 1.0) << q;
+    }
+    EXPECT_EQ(meiste, MaxUnits);
+    EXPECT_EQ(NameColumns, MaxUnits + 1);
+    EXPECT_EQ(basisEinheit(0), 0);
+    EXPECT_EQ(basisEinheit(QuantityCount + 1), 0);
+    EXPECT_TRUE(EinheitName(QuantityCount + 1, 0).empty());
 }
 
 TEST(RatioRule, ExamplesOfTheTable) {
@@ -236,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, Conversions, ::testing::Values(
 TEST(Conversion, ZeroAndNegativeResultsTakeThePatternInEveryField) {
     const Conversion zero = convert(1, 1, "0");
     const Conversion minus = convert(1, 1, "-2");
-    ASSERT_EQ(zero.count, 24);
-    for (int u = 1; u <= 24; ++u) {
+    ASSERT_EQ(zero.count, unitCount(1));
+    for (int u = 1; u <= zero.count; ++u) {
         EXPECT_EQ(zero.text[static_cast<std::size_t>(u)], "0 E+000") << u;
         const std::string& t = minus.text[static_cast<std::size_t>(u)];
         EXPECT_EQ(t.front(), '-') << u;
@@ -248,8 +265,8 @@ TEST(Conversion, ZeroAndNegativeResultsTakeThePatternInEveryField) {
 TEST(Conversion, TwentyFourUnitsAreAllWritten) {
     for (int q : {1, 2, 9, 11, 12, 13}) {
         const Conversion r = convert(q, 1, "1");
-        ASSERT_EQ(r.count, 24) << q;
-        for (int u = 1; u <= 24; ++u) EXPECT_FALSE(r.text[static_cast<std::size_t>(u)].empty()) << q << "/" << u;
+        ASSERT_EQ(r.count, unitCount(q)) << q;
+        for (int u = 1; u <= r.count; ++u) EXPECT_FALSE(r.text[static_cast<std::size_t>(u)].empty()) << q << "/" << u;
     }
 }
 

@@ -40,7 +40,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    static constexpr std::size_t Zeilen = units::MaxUnits + 1;  // rows 1..24; 0 unused
+    static constexpr std::size_t Zeilen = units::MaxUnits + 1;  // rows 1..MaxUnits; 0 unused
 
     void buildControls();
     void buildQuantityChoice();
