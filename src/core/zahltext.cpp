@@ -288,8 +288,6 @@ Dezimalziffern dezimalziffern(double value, int stellen) {
 
 namespace {
 
-bool istZifferText(const char* p, const char* last) { return p < last && (isDigit(*p) || *p == '.'); }
-
 // printf's text with the locale's decimal point (which may be several bytes) turned into ".":
 // digits before it, `nachkomma` digits after it, and what follows those (an exponent).
 std::string mitPunkt(const std::string& text, std::size_t nachkomma) {
@@ -418,8 +416,8 @@ std::from_chars_result dezimalWertOhneFromChars(const char* first, const char* l
 std::from_chars_result dezimalWert(const char* first, const char* last, double& value) {
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     // from_chars also reads "inf" and "nan"; this reader takes digits only.
-    if (!istZifferText(first < last && *first == '-' ? first + 1 : first, last))
-        return {first, std::errc::invalid_argument};
+    const char* p = first < last && *first == '-' ? first + 1 : first;
+    if (p == last || !(isDigit(*p) || *p == '.')) return {first, std::errc::invalid_argument};
     return std::from_chars(first, last, value);
 #else
     return dezimalWertOhneFromChars(first, last, value);
