@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/zahltext.h"
+#include "rundungsorakel.h"
 
 using namespace tarvik::core;
 
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (std::fabs(back - g) > unit * 0.5000001 + std::fabs(g) * 1e-15) std::abort();
             for (int places = 1; places <= 9; ++places) {
                 const SignificantDigits a = roundSignificant(g, places);
-                const SignificantDigits b = roundSignificantReference(g, places);
+                const SignificantDigits b = tarvik::testing::roundSignificantReference(g, places);
                 if (a.exponent != b.exponent || a.count != b.count || std::memcmp(a.digits, b.digits, a.count) != 0)
                     std::abort();
             }

@@ -77,7 +77,7 @@ double parseLeadingNumber(const char* p, const char* end) {
     if (!seenNonZero) return negative ? -0.0 : 0.0;
 
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(buf.data(), buf.data() + buf.size(), value);
+    const auto [ptr, ec] = dezimalWert(buf.data(), buf.data() + buf.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         magnitude = (intDigits > 0 ? intDigits : -leadingFractionZeros) + exponent;
@@ -286,30 +286,177 @@ Dezimalziffern dezimalziffern(double value, int stellen) {
 #endif
 }
 
-SignificantDigits roundSignificantReference(float value, int places) {
+namespace {
+
+// printf's text with the locale's decimal point (which may be several bytes) turned into ".":
+// digits before it, `nachkomma` digits after it, and what follows those (an exponent).
+std::string mitPunkt(const std::string& text, std::size_t nachkomma) {
+    std::size_t i = text[0] == '-' ? 1 : 0;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    if (nachkomma == 0 || i == text.size()) return text;
+    std::size_t j = i;
+    while (j < text.size() && !isDigit(text[j])) ++j;
+    return text.substr(0, i) + '.' + text.substr(j);
+}
+
+// The texts of values without digits, as to_chars writes them; false for every finite value.
+bool sonderText(double value, std::string& out) {
+    if (std::isnan(value)) out = std::signbit(value) ? "-nan" : "nan";
+    else if (std::isinf(value)) out = value < 0 ? "-inf" : "inf";
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+std::string festTextOhneToChars(double value, int nachkomma) {
+    std::string s;
+    if (sonderText(value, s)) return s;
+    if (nachkomma < 0) nachkomma = 0;
+    const int n = std::snprintf(nullptr, 0, "%.*f", nachkomma, value);
+    s.resize(static_cast<std::size_t>(n) + 1);
+    std::snprintf(s.data(), s.size(), "%.*f", nachkomma, value);
+    s.resize(static_cast<std::size_t>(n));
+    return mitPunkt(s, static_cast<std::size_t>(nachkomma));
+}
+
+std::string festText(double value, int nachkomma) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    if (nachkomma < 0) nachkomma = 0;
+    std::string s(static_cast<std::size_t>(nachkomma) + 330, '\0');  // 309 digits before the point at most
+    const auto r = std::to_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed, nachkomma);
+    s.resize(static_cast<std::size_t>(r.ptr - s.data()));
+    return s;
+#else
+    return festTextOhneToChars(value, nachkomma);
+#endif
+}
+
+std::string allgemeinTextOhneToChars(double value, int stellen) {
+    std::string s;
+    if (sonderText(value, s)) return s;
+    if (stellen < 1) stellen = 1;
+    if (stellen > 17) stellen = 17;
+    Dezimalziffern z = dezimalziffernOhneToChars(value, stellen);
+    while (z.count > 1 && z.digits[z.count - 1] == '0') --z.count;
+    if (std::signbit(value)) s += '-';
+    const int x = z.exponent;
+    if (x < -4 || x >= stellen) {
+        s += z.digits[0];
+        if (z.count > 1) s.append(1, '.').append(z.digits + 1, static_cast<std::size_t>(z.count - 1));
+        s += x < 0 ? "e-" : "e+";
+        const int e = x < 0 ? -x : x;
+        if (e < 10) s += '0';
+        return s + std::to_string(e);
+    }
+    if (x < 0) return s.append("0.").append(static_cast<std::size_t>(-x - 1), '0').append(z.digits, static_cast<std::size_t>(z.count));
+    for (int i = 0; i <= x; ++i) s += i < z.count ? z.digits[i] : '0';
+    if (z.count > x + 1) s.append(1, '.').append(z.digits + x + 1, static_cast<std::size_t>(z.count - x - 1));
+    return s;
+}
+
+std::string allgemeinText(double value, int stellen) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    if (stellen < 1) stellen = 1;
+    if (stellen > 17) stellen = 17;
+    char text[48];
+    const auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::general, stellen);
+    return std::string(text, r.ptr);
+#else
+    return allgemeinTextOhneToChars(value, stellen);
+#endif
+}
+
+std::from_chars_result dezimalWertOhneFromChars(const char* first, const char* last, double& value) {
+    const char* p = first;
+    std::string text;  // all digits as one whole number, then "e" and the power of ten
+    if (p < last && *p == '-') {
+        text += '-';
+        ++p;
+    }
+    const std::size_t anfang = text.size();
+    long long nachkomma = 0;
+    bool ziffern = false;
+    bool nichtNull = false;
+    for (bool punkt = false; p < last; ++p) {
+        if (isDigit(*p)) {
+            ziffern = true;
+            if (punkt) ++nachkomma;
+            if (*p != '0') nichtNull = true;
+            if (nichtNull) text += *p;
+        } else if (*p == '.' && !punkt) {
+            // "1." and ".5" are numbers, "." alone is none
+            if (!ziffern && !(p + 1 < last && isDigit(p[1]))) break;
+            punkt = true;
+        } else break;
+    }
+    if (!ziffern) return {first, std::errc::invalid_argument};
+    long long exponent = 0;
+    if (p < last && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        const bool minus = q < last && *q == '-';
+        if (q < last && (*q == '+' || *q == '-')) ++q;
+        if (q < last && isDigit(*q)) {
+            // Beyond a billion the value is 0 or infinity whatever the digits before.
+            for (; q < last && isDigit(*q); ++q)
+                if (exponent < 1000000000) exponent = exponent * 10 + (*q - '0');
+            if (minus) exponent = -exponent;
+            p = q;
+        }
+    }
+    if (text.size() == anfang) text += '0';
+    text += 'e';
+    text += std::to_string(exponent - nachkomma);
+    const double v = std::strtod(text.c_str(), nullptr);
+    if (std::isinf(v) || (v == 0.0 && nichtNull)) return {p, std::errc::result_out_of_range};
+    value = v;
+    return {p, std::errc()};
+}
+
+std::from_chars_result dezimalWert(const char* first, const char* last, double& value) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    // from_chars also reads "inf" and "nan"; this reader takes digits only.
+    const char* p = first < last && *first == '-' ? first + 1 : first;
+    if (p == last || !(isDigit(*p) || *p == '.')) return {first, std::errc::invalid_argument};
+    return std::from_chars(first, last, value);
+#else
+    return dezimalWertOhneFromChars(first, last, value);
+#endif
+}
+
+SignificantDigits roundSignificantGanz(float value, int places) {
     SignificantDigits r;
     r.negative = std::signbit(value);
-    if (value == 0.0f) return r;
-    const double v = std::fabs(static_cast<double>(value));
-    // The correctly rounded digits tie to even. A tie needs the exact value to end in 5 one
-    // place further, which the longer digits then show exactly.
-    const Dezimalziffern kurz = dezimalziffern(v, places);
-    const Dezimalziffern lang = dezimalziffern(v, places + 1);
-    bool tie = false;
-    // Exact for floats: an 8-digit decimal that is not the value lies further away than a double ulp.
-    if (lang.digits[lang.count - 1] == '5') tie = gelesen(lang) == v;
-    if (tie) {
-        // Half away from zero: drop the 5 and round the rest up.
-        r.exponent = lang.exponent;
-        r.count = lang.count - 1;
-        std::memcpy(r.digits, lang.digits, static_cast<std::size_t>(r.count));
-        rundeZiffern(r.digits, r.count, true, r.exponent);
-    } else {
-        r.exponent = kurz.exponent;
-        r.count = kurz.count;
-        std::memcpy(r.digits, kurz.digits, static_cast<std::size_t>(r.count));
+    if (value == 0.0f || !std::isfinite(value)) return r;
+    // value = M * 2^E with a 24-bit M: M * 2^E is whole for E >= 0, else M * 5^-E / 10^-E.
+    int e2 = 0;
+    const double f = std::frexp(std::fabs(static_cast<double>(value)), &e2);
+    const int e = e2 - 24;
+    // The whole number in base 10^9, lowest group first; M * 5^149 has 112 digits.
+    std::uint64_t gruppen[16] = {static_cast<std::uint64_t>(std::ldexp(f, 24)) % 1000000000,
+                                 static_cast<std::uint64_t>(std::ldexp(f, 24)) / 1000000000};
+    int anzahl = 2;
+    for (int rest = e < 0 ? -e : e; rest > 0;) {
+        // Up to 5^12 or 2^20 per pass, so that a group times the factor stays within 64 bits.
+        const int schritt = rest < (e < 0 ? 12 : 20) ? rest : (e < 0 ? 12 : 20);
+        std::uint64_t faktor = 1;
+        for (int i = 0; i < schritt; ++i) faktor *= e < 0 ? 5 : 2;
+        std::uint64_t uebertrag = 0;
+        for (int i = 0; i < anzahl; ++i) {
+            const std::uint64_t x = gruppen[i] * faktor + uebertrag;
+            gruppen[i] = x % 1000000000;
+            uebertrag = x / 1000000000;
+        }
+        if (uebertrag > 0) gruppen[anzahl++] = uebertrag;
+        rest -= schritt;
     }
-    while (r.count > 0 && r.digits[r.count - 1] == '0') --r.count;
+    char ziffern[16 * 9];
+    for (int i = 0; i < anzahl; ++i) {
+        std::uint64_t g = gruppen[i];
+        for (int k = 8; k >= 0; --k, g /= 10) ziffern[(anzahl - 1 - i) * 9 + k] = static_cast<char>('0' + g % 10);
+    }
+    r = roundSignificantDecimal(std::string_view(ziffern, static_cast<std::size_t>(anzahl) * 9), e < 0 ? -e : 0, places);
+    r.negative = std::signbit(value);
     return r;
 }
 
@@ -319,7 +466,7 @@ __extension__ typedef unsigned __int128 u128;
 
 // Exact decimal rounding with integers: a float is M * 2^E with a 24-bit M, so
 // value * 10^s = M * 5^s * 2^(E+s) needs only products and shifts (a division for s < 0).
-// Returns false where the numbers would leave 128 bits; the caller then takes the text route.
+// Returns false where the numbers would leave 128 bits; the caller then takes the whole expansion.
 bool roundSignificantExact(double v, int places, int exp10, unsigned long long& n) {
     int e2 = 0;
     const double f = std::frexp(v, &e2);
@@ -365,12 +512,12 @@ SignificantDigits roundSignificant(float value, int places) {
     int exp10 = static_cast<int>(std::floor(std::log10(v)));
     unsigned long long n = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!roundSignificantExact(v, places, exp10, n)) return roundSignificantReference(value, places);
+        if (!roundSignificantExact(v, places, exp10, n)) return roundSignificantGanz(value, places);
         if (n >= high) ++exp10;
         else if (n < low) --exp10;
         else break;
     }
-    if (n < low || n >= high) return roundSignificantReference(value, places);
+    if (n < low || n >= high) return roundSignificantGanz(value, places);
     r.exponent = exp10;
     r.count = places;
     for (int i = places - 1; i >= 0; --i) {

@@ -3,6 +3,7 @@
 // None of these looks at the process locale: "." is the decimal point everywhere.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,6 +62,25 @@ Dezimalziffern dezimalziffern(double value, int stellen = -1);
 // against to_chars. Independent of the locale: texts go to strtod without a decimal point.
 Dezimalziffern dezimalziffernOhneToChars(double value, int stellen = -1);
 
+// A double's decimal text, as std::to_chars writes it with a precision: `fest` in fixed form with
+// `nachkomma` (0 or more) places after the point ("0.125", "-3.00"), `allgemein` in general form
+// with `stellen` (1 to 17) significant digits ("12.5", "1.5e-07", "1e+20"); "inf", "-inf", "nan",
+// "-nan" for the rest. From to_chars where the library has it for floating point, otherwise from
+// the ...OhneToChars forms, which are built everywhere so that a test holds them against to_chars.
+std::string festText(double value, int nachkomma);
+std::string festTextOhneToChars(double value, int nachkomma);
+std::string allgemeinText(double value, int stellen);
+std::string allgemeinTextOhneToChars(double value, int stellen);
+
+// Reads a decimal number at `first` as std::from_chars does for a double: "-" or nothing, digits
+// with at most one ".", at least one digit, then optionally "e" or "E", a sign and digits;
+// correctly rounded. Only decimal digits: "inf", "nan" and "+" are invalid_argument. A magnitude
+// that becomes infinity or a non-zero text that becomes 0 is result_out_of_range, leaving `value`
+// as it was. The fallback, for libraries without floating-point from_chars, reads through strtod
+// a text without a decimal point, so the locale cannot change it.
+std::from_chars_result dezimalWert(const char* first, const char* last, double& value);
+std::from_chars_result dezimalWertOhneFromChars(const char* first, const char* last, double& value);
+
 // A value rounded to a number of significant decimal digits, half away from zero:
 // value = (negative ? -1 : 1) * 0.d1 d2 ... dn * 10^(exponent + 1), i.e. d1 stands at 10^exponent.
 // Trailing zero digits are dropped; zero has no digits. Only for finite values.
@@ -70,9 +90,11 @@ struct SignificantDigits {
     int count = 0;
     char digits[12] = {};
 };
+// `places` is 1 to 11. Nearly every value is rounded with 128-bit integers; where those would
+// overflow (very large and very small magnitudes), roundSignificantGanz does it.
 SignificantDigits roundSignificant(float value, int places);
-// The same through correctly rounded decimal text; slower, used where integers would overflow.
-SignificantDigits roundSignificantReference(float value, int places);
+// The same from the float's complete decimal expansion (at most 112 digits); slower.
+SignificantDigits roundSignificantGanz(float value, int places);
 // Keeps the first `keep` decimal digits of `digits`, adding one in the last kept place when
 // `aufrunden`; a carry out of the first digit leaves "1" and zeros and raises `exponent`.
 void rundeZiffern(char* digits, int keep, bool aufrunden, int& exponent);

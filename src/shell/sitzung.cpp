@@ -1,7 +1,6 @@
 // Session file writing and reading.
 #include "shell/sitzung.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -221,9 +220,7 @@ std::string printZahl(double value) {
     if (std::isnan(value)) return " 0 ";
     if (std::isinf(value)) return (value < 0 ? "-" : " ") + std::string(Ueberlauf) + " ";
     if (value == 0.0) return " 0 ";
-    char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    std::string s = withoutLeadingZero(std::string(buf, r.ptr));
+    std::string s = withoutLeadingZero(core::allgemeinText(value, 15));
     for (char& c : s)
         if (c == 'e') c = 'E';
     return (value < 0 ? "" : " ") + s + " ";

@@ -1,8 +1,7 @@
 // Tooltip and gas-constant texts of the unit conversion.
 #include "units/anzeige.h"
 
-#include <charconv>
-
+#include "core/zahltext.h"
 #include "units/groessen.h"
 
 namespace tarvik::units {
@@ -82,10 +81,7 @@ std::string festeStellen(double wert, int stellen) {
     int exponent = 0;  // wert = m * 10^exponent with 1 <= m < 10
     for (double m = wert; m >= 10.0; m /= 10.0) ++exponent;
     for (double m = wert; m < 1.0; m *= 10.0) --exponent;
-    char puffer[40];
-    const int nachkomma = stellen - 1 - exponent > 0 ? stellen - 1 - exponent : 0;
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, nachkomma);
-    return std::string(puffer, r.ptr);
+    return core::festText(wert, stellen - 1 - exponent > 0 ? stellen - 1 - exponent : 0);
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 #include <cstring>
 
 #include "core/zahltext.h"
+#include "rundungsorakel.h"
 
 using namespace tarvik::core;
 
@@ -159,7 +162,7 @@ TEST(RoundSignificant, ExactIntegerRouteMatchesTextRoute) {
     std::uniform_int_distribution<uint32_t> bits;
     auto same = [](float f, int places) {
         const SignificantDigits a = roundSignificant(f, places);
-        const SignificantDigits b = roundSignificantReference(f, places);
+        const SignificantDigits b = tarvik::testing::roundSignificantReference(f, places);
         return a.negative == b.negative && a.exponent == b.exponent && a.count == b.count &&
                std::string(a.digits, a.count) == std::string(b.digits, b.count);
     };
@@ -173,4 +176,82 @@ TEST(RoundSignificant, ExactIntegerRouteMatchesTextRoute) {
     }
     for (float f : {1234567.5f, 123456.25f, 9999999.5f, 0.5f, 2.5f, 1e7f, 1e-4f, 3.4028235e38f})
         EXPECT_TRUE(same(f, 7)) << f;
+}
+
+namespace {
+
+bool gleicheZiffern(const SignificantDigits& a, const SignificantDigits& b) {
+    return a.negative == b.negative && a.exponent == b.exponent && a.count == b.count &&
+           std::string(a.digits, a.count) == std::string(b.digits, b.count);
+}
+
+float ausBits(uint32_t u) {
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    return f;
+}
+
+}  // namespace
+
+// The whole-expansion route, which roundSignificant takes where the integers would overflow,
+// against printf's complete expansion on every place count: the extreme binades whole (where it is taken), and
+// random floats over the whole range.
+TEST(RoundSignificant, WholeExpansionMatchesOracle) {
+    std::vector<float> werte;
+    // Every 97th float of the two lowest and the two highest binades.
+    for (uint32_t u = 0; u < (1u << 23) * 2; u += 97) {
+        werte.push_back(ausBits(u));
+        werte.push_back(ausBits(0x7f7fffffu - u));
+    }
+    std::mt19937 rng(2028);
+    for (int i = 0; i < 100000; ++i) werte.push_back(ausBits(static_cast<uint32_t>(rng())));
+    for (float f : {0.5f, 2.5f, 1234567.5f, 0.125f, 1e-45f, 3.4028235e38f, 1.17549435e-38f, 1e38f, 9.5e-39f})
+        werte.insert(werte.end(), {f, -f});
+    std::size_t geprueft = 0;
+    for (float f : werte) {
+        if (!std::isfinite(f)) continue;
+        ++geprueft;
+        // The extreme binades cost most: there a few place counts, elsewhere all.
+        const bool rand = std::fabs(f) < 1e-37f || std::fabs(f) > 1e37f;
+        for (int places = 1; places <= 11; places += rand ? 5 : 1) {
+            ASSERT_TRUE(gleicheZiffern(roundSignificantGanz(f, places),
+                                       tarvik::testing::roundSignificantAusPrintf(f, places)))
+                << f << " places " << places;
+        }
+    }
+    EXPECT_GT(geprueft, 400000u);
+}
+
+// roundSignificant itself where the integers overflow, on each place count, against printf's
+// complete expansion and the old oracle (up to 9 places), and a few values written out.
+TEST(RoundSignificant, ExtremeMagnitudesMatchOracle) {
+    std::mt19937 rng(45);
+    std::uniform_int_distribution<uint32_t> mantisse(0, (1u << 23) - 1);
+    for (int i = 0; i < 40000; ++i) {
+        // Exponent fields 1 to 20 and 230 to 254: tiny normal and huge values, and subnormals.
+        const uint32_t feld = i % 3 == 0 ? 0 : i % 3 == 1 ? 1 + i % 20 : 230 + i % 25;
+        const float f = ausBits((static_cast<uint32_t>(i & 1) << 31) | (feld << 23) | mantisse(rng));
+        for (int places = 1; places <= 11; ++places)
+            ASSERT_TRUE(gleicheZiffern(roundSignificant(f, places), tarvik::testing::roundSignificantAusPrintf(f, places)))
+                << f << " places " << places;
+        for (int places = 1; places <= 9; ++places)
+            ASSERT_TRUE(gleicheZiffern(roundSignificant(f, places), tarvik::testing::roundSignificantReference(f, places)))
+                << f << " places " << places;
+    }
+    struct Fall {
+        float wert;
+        int places;
+        const char* ziffern;
+        int exponent;
+    };
+    // 2^100 = 1267650600228229401496703205376 and the smallest float 2^-149 = 1.40129846...e-45.
+    for (const Fall& c : {Fall{0x1p100f, 3, "127", 30}, Fall{0x1p100f, 11, "12676506002", 30},
+                          Fall{0x1p-149f, 1, "1", -45}, Fall{0x1p-149f, 6, "140130", -45},
+                          Fall{3.4028235e38f, 8, "34028235", 38}, Fall{0x1p-126f, 4, "1175", -38}}) {
+        const SignificantDigits d = roundSignificant(c.wert, c.places);
+        std::string erwartet = c.ziffern;
+        while (!erwartet.empty() && erwartet.back() == '0') erwartet.pop_back();
+        EXPECT_EQ(std::string(d.digits, d.count), erwartet) << c.wert << " places " << c.places;
+        EXPECT_EQ(d.exponent, c.exponent) << c.wert;
+    }
 }
