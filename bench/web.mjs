@@ -2,7 +2,7 @@
 // first result in headless Chromium beside the same page with a stub in place of the logic,
 // and how many formulas a second the page reads (its formula list, 100,000 lines).
 // Goals: at most 400 KB, at most 1.5 times the stub page, at least 1,000,000 formulas a second.
-import { readdirSync, readFileSync } from 'node:fs';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { chromium, chromiumStart, server, wurzel } from '../tests/web/hilfe.mjs';
@@ -11,8 +11,11 @@ const site = join(wurzel, 'build', 'web', 'site');
 const LAEUFE = 11;
 const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
 
+// The page's files, its modules in tarvik/ among them.
+const dateien = (ordner, vor = '') => readdirSync(join(site, ordner)).sort().flatMap((name) =>
+  statSync(join(site, ordner, name)).isDirectory() ? dateien(join(ordner, name), vor + name + '/') : [vor + name]);
 let gesamt = 0;
-for (const name of readdirSync(site).sort()) {
+for (const name of dateien('')) {
   const gz = gzipSync(readFileSync(join(site, name)), { level: 9 }).length;
   gesamt += gz;
   console.log(`  ${name.padEnd(24)} ${(gz / 1024).toFixed(1).padStart(7)} KB`);

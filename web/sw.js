@@ -4,7 +4,12 @@
 'use strict';
 
 const ABLAGE = 'tarvik';
-const DATEIEN = ['./', 'index.html', 'tarvik.css', 'tarvik.js', 'tarvik-logik.js', 'tarvik-logik.wasm', 'manifest.webmanifest', 'tarvik.svg', 'tarvik.png'];
+// Every file the page needs, the modules under tarvik/ included (index.html preloads the same).
+const DATEIEN = [
+  './', 'index.html', 'tarvik.css', 'tarvik-logik.js', 'tarvik-logik.wasm', 'manifest.webmanifest', 'tarvik.svg', 'tarvik.png',
+  'tarvik/start.js', 'tarvik/logik.js', 'tarvik/hilfen.js', 'tarvik/speicher.js', 'tarvik/meldungen.js', 'tarvik/fenster.js',
+  'tarvik/protokoll.js', 'tarvik/einheiten.js', 'tarvik/molmasse.js', 'tarvik/mischungen.js', 'tarvik/loesungen.js', 'tarvik/sitzungen.js', 'tarvik/menue.js',
+];
 
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(ABLAGE).then((c) => c.addAll(DATEIEN)).then(() => self.skipWaiting()));

@@ -3,7 +3,7 @@
 // Hostile input shows as text with a message, and the page asks for nothing outside its folder.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { bereit, browser, rechne, server, wurzel } from './hilfe.mjs';
@@ -551,6 +551,20 @@ test('Offline nach dem ersten Besuch, installierbar, und bei 360 px ohne seitlic
   } finally {
     await kontext.setOffline(false);
   }
+});
+
+// A module or file added to web/ but not to the service worker's list breaks the page offline
+// only for the file it misses; every module is also preloaded, so none waits for the one importing it.
+test('Jede Datei der Seite im Offline-Vorrat des Service Workers, jedes Modul vorab geladen', () => {
+  const dateien = (ordner) => readdirSync(join(site, ordner)).flatMap((name) =>
+    statSync(join(site, ordner, name)).isDirectory() ? dateien(join(ordner, name)) : [join(ordner, name)]);
+  const imOrdner = dateien('').filter((name) => name !== 'sw.js').sort();
+  const vorrat = [...readFileSync(join(site, 'sw.js'), 'utf8').match(/const DATEIEN = \[([^\]]*)\]/)[1].matchAll(/'([^']*)'/g)]
+    .map((m) => m[1]).filter((name) => name !== './').sort();
+  assert.deepEqual(vorrat, imOrdner);
+  const html = readFileSync(join(site, 'index.html'), 'utf8');
+  const geladen = [...html.matchAll(/<(?:script type="module" src|link rel="modulepreload" href)="([^"]*)"/g)].map((m) => m[1]).sort();
+  assert.deepEqual(geladen, imOrdner.filter((name) => name.startsWith('tarvik/')));
 });
 
 test('Erster Besuch: Molmasse-Rechner und Einheitenumrechnung offen, bis der Benutzer sie schließt', async () => {
