@@ -65,7 +65,14 @@ function start(modul) {
   document.dispatchEvent(new Event('tarvik-bereit'));
 }
 
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
-TarvikLogik().then(start, () => {
+// The logic's script began loading the WebAssembly when it ran (src/web/frueh.js); a script
+// without that line (the benchmark's stub) is asked here.
+const logikLaedt = self.tarvikLogikLaedt || new Promise((fertig) => fertig(TarvikLogik()));
+logikLaedt.then(start, () => {
   $('#laden').textContent = 'Die Rechenlogik ließ sich nicht laden: dieser Browser kann kein WebAssembly ausführen.';
+});
+// The offline copy is made once the first screen stands: its install fetches every file of the
+// page again, which would otherwise share the line with the logic's own download.
+logikLaedt.catch(() => {}).finally(() => {
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 });
