@@ -4,12 +4,7 @@
 'use strict';
 
 const ABLAGE = 'tarvik';
-// Every file the page needs, the modules under tarvik/ included (index.html preloads the same).
-const DATEIEN = [
-  './', 'index.html', 'tarvik.css', 'tarvik-logik.js', 'tarvik-logik.wasm', 'manifest.webmanifest', 'tarvik.svg', 'tarvik.png',
-  'tarvik/start.js', 'tarvik/logik.js', 'tarvik/hilfen.js', 'tarvik/speicher.js', 'tarvik/meldungen.js', 'tarvik/fenster.js',
-  'tarvik/protokoll.js', 'tarvik/einheiten.js', 'tarvik/molmasse.js', 'tarvik/mischungen.js', 'tarvik/loesungen.js', 'tarvik/sitzungen.js', 'tarvik/menue.js',
-];
+const DATEIEN = ['./', 'index.html', 'tarvik.css', 'tarvik.js', 'tarvik-logik.js', 'tarvik-logik.wasm', 'manifest.webmanifest', 'tarvik.svg', 'tarvik.png'];
 
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(ABLAGE).then((c) => c.addAll(DATEIEN)).then(() => self.skipWaiting()));

@@ -553,9 +553,9 @@ test('Offline nach dem ersten Besuch, installierbar, und bei 360 px ohne seitlic
   }
 });
 
-// A module or file added to web/ but not to the service worker's list breaks the page offline
-// only for the file it misses; every module is also preloaded, so none waits for the one importing it.
-test('Jede Datei der Seite im Offline-Vorrat des Service Workers, jedes Modul vorab geladen', () => {
+// A file added to web/ but not to the service worker's list breaks the page offline only for
+// the file it misses; the page's modules reach the site as one (tarvik.js), which it loads.
+test('Jede Datei der Seite im Offline-Vorrat des Service Workers, die Module als eines geladen', () => {
   const dateien = (ordner) => readdirSync(join(site, ordner)).flatMap((name) =>
     statSync(join(site, ordner, name)).isDirectory() ? dateien(join(ordner, name)) : [join(ordner, name)]);
   const imOrdner = dateien('').filter((name) => name !== 'sw.js').sort();
@@ -563,8 +563,10 @@ test('Jede Datei der Seite im Offline-Vorrat des Service Workers, jedes Modul vo
     .map((m) => m[1]).filter((name) => name !== './').sort();
   assert.deepEqual(vorrat, imOrdner);
   const html = readFileSync(join(site, 'index.html'), 'utf8');
-  const geladen = [...html.matchAll(/<(?:script type="module" src|link rel="modulepreload" href)="([^"]*)"/g)].map((m) => m[1]).sort();
-  assert.deepEqual(geladen, imOrdner.filter((name) => name.startsWith('tarvik/')));
+  const skripte = [...html.matchAll(/<script ([^>]*)src="([^"]*)"/g)].map((m) => m[1] + m[2]);
+  assert.deepEqual(skripte, ['tarvik-logik.js', 'type="module" tarvik.js']);
+  assert.ok(!imOrdner.some((name) => name.startsWith('tarvik/')), 'the modules are joined into tarvik.js');
+  assert.doesNotMatch(readFileSync(join(site, 'tarvik.js'), 'utf8'), /^(import|export)\b/m);
 });
 
 test('Erster Besuch: Molmasse-Rechner und Einheitenumrechnung offen, bis der Benutzer sie schließt', async () => {

@@ -2,7 +2,10 @@
 // selecting on focus, a new text field, a download.
 import { kenneAufbau, tarvik } from './logik.js';
 
-export const $ = (auswahl, wurzel = document) => wurzel.querySelector(auswahl);
+// A declaration, not a const: fenster.js uses it while the page's modules are evaluated.
+export function $(auswahl, wurzel = document) {
+  return wurzel.querySelector(auswahl);
+}
 
 // Whole text selected when a field gets the focus, as in the windows.
 export function markiereBeiFokus(feld) {
