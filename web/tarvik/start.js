@@ -65,9 +65,9 @@ function start(modul) {
   document.dispatchEvent(new Event('tarvik-bereit'));
 }
 
-// The logic's script began loading the WebAssembly when it ran (src/web/frueh.js); a script
-// without that line (the benchmark's stub) is asked here.
-const logikLaedt = self.tarvikLogikLaedt || new Promise((fertig) => fertig(TarvikLogik()));
+// A browser without WebAssembly makes TarvikLogik throw at once; inside the promise that
+// becomes its refusal, so the page can say so.
+const logikLaedt = new Promise((fertig) => fertig(TarvikLogik()));
 logikLaedt.then(start, () => {
   $('#laden').textContent = 'Die Rechenlogik ließ sich nicht laden: dieser Browser kann kein WebAssembly ausführen.';
 });
