@@ -1,8 +1,8 @@
 // Figures of the web page: the size of its files (gzip -9), the time from navigation to the
 // first result in headless Chromium beside the same page with a stub in place of the logic,
 // and how many formulas a second the page reads (its formula list, 100,000 lines).
-// Goals: at most 400 KB, at most 1.5 times the stub page, at least 1,000,000 formulas a second.
-import { readdirSync, readFileSync } from 'node:fs';
+// Goals: at most 400 KB, at most 1.2 times the stub page, at least 1,000,000 formulas a second.
+import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { chromium, chromiumStart, server, wurzel } from '../tests/web/hilfe.mjs';
@@ -11,8 +11,11 @@ const site = join(wurzel, 'build', 'web', 'site');
 const LAEUFE = 11;
 const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
 
+// The page's files, its modules in tarvik/ among them.
+const dateien = (ordner, vor = '') => readdirSync(join(site, ordner)).sort().flatMap((name) =>
+  statSync(join(site, ordner, name)).isDirectory() ? dateien(join(ordner, name), vor + name + '/') : [vor + name]);
 let gesamt = 0;
-for (const name of readdirSync(site).sort()) {
+for (const name of dateien('')) {
   const gz = gzipSync(readFileSync(join(site, name)), { level: 9 }).length;
   gesamt += gz;
   console.log(`  ${name.padEnd(24)} ${(gz / 1024).toFixed(1).padStart(7)} KB`);
@@ -54,7 +57,7 @@ for (let k = 0; k < LAEUFE; ++k) {
 }
 const tEcht = median(zeitenEcht);
 const tStub = median(zeitenStub);
-console.log(`navigation to the first result: ${tEcht.toFixed(1)} ms, stub page ${tStub.toFixed(1)} ms, ratio ${(tEcht / tStub).toFixed(2)} (goal: at most 1.5; medians of ${LAEUFE} alternating runs)`);
+console.log(`navigation to the first result: ${tEcht.toFixed(1)} ms, stub page ${tStub.toFixed(1)} ms, ratio ${(tEcht / tStub).toFixed(2)} (goal: at most 1.2; medians of ${LAEUFE} alternating runs)`);
 
 // 100,000 formulas through the page's formula list: from the click to the results in their field.
 const formeln = ['C2H5OH', 'CH3-CH2-OH', 'H2O', 'NaCl', 'C6H12O6', 'CuSO45H2O', 'Fe2O3', 'KMnO4', 'C100', 'BR'];

@@ -1,6 +1,6 @@
 // The web page as the logic sees it: the platform services the page offers (message boxes,
 // clipboard, today's date, the locale's number text) and the mixture window's text fields,
-// both reached through one JavaScript object of the page (web/tarvik.js, `seite`).
+// both reached through one JavaScript object of the page (web/tarvik/start.js, `seite`).
 #pragma once
 
 #include <emscripten/val.h>

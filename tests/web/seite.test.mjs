@@ -3,7 +3,7 @@
 // Hostile input shows as text with a message, and the page asks for nothing outside its folder.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { bereit, browser, rechne, server, wurzel } from './hilfe.mjs';
@@ -551,6 +551,22 @@ test('Offline nach dem ersten Besuch, installierbar, und bei 360 px ohne seitlic
   } finally {
     await kontext.setOffline(false);
   }
+});
+
+// A file added to web/ but not to the service worker's list breaks the page offline only for
+// the file it misses; the page's modules reach the site as one (tarvik.js), which it loads.
+test('Jede Datei der Seite im Offline-Vorrat des Service Workers, die Module als eines geladen', () => {
+  const dateien = (ordner) => readdirSync(join(site, ordner)).flatMap((name) =>
+    statSync(join(site, ordner, name)).isDirectory() ? dateien(join(ordner, name)) : [join(ordner, name)]);
+  const imOrdner = dateien('').filter((name) => name !== 'sw.js').sort();
+  const vorrat = [...readFileSync(join(site, 'sw.js'), 'utf8').match(/const DATEIEN = \[([^\]]*)\]/)[1].matchAll(/'([^']*)'/g)]
+    .map((m) => m[1]).filter((name) => name !== './').sort();
+  assert.deepEqual(vorrat, imOrdner);
+  const html = readFileSync(join(site, 'index.html'), 'utf8');
+  const skripte = [...html.matchAll(/<script ([^>]*)src="([^"]*)"/g)].map((m) => m[1] + m[2]);
+  assert.deepEqual(skripte, ['tarvik-logik.js', 'type="module" tarvik.js']);
+  assert.ok(!imOrdner.some((name) => name.startsWith('tarvik/')), 'the modules are joined into tarvik.js');
+  assert.doesNotMatch(readFileSync(join(site, 'tarvik.js'), 'utf8'), /^(import|export)\b/m);
 });
 
 test('Erster Besuch: Molmasse-Rechner und Einheitenumrechnung offen, bis der Benutzer sie schließt', async () => {
