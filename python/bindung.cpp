@@ -21,6 +21,7 @@
 #include "core/festkomma.h"
 #include "core/formelleser.h"
 #include "core/molmasse.h"
+#include "core/utf8.h"
 #include "core/version.h"
 #include "core/zahltext.h"
 #include "core/zeilen.h"
@@ -116,24 +117,7 @@ std::variant<double, Fehler> molmasse(const py::str& s, bool erweitert) {
 void ucs4NachUtf8(const char32_t* p, std::size_t n, std::string& out) {
     out.clear();
     while (n > 0 && p[n - 1] == 0) --n;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t c = p[i];
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (std::size_t i = 0; i < n; ++i) core::appendUtf8(out, p[i]);
 }
 
 // The masses of many formulas in one loop without the GIL: NaN for a refused formula, or with
