@@ -337,6 +337,8 @@ std::optional<std::string> unterNullpunkt(int q, int s, double x, const std::str
 std::int64_t ersterUnterNullpunkt(int q, int s, const py::array_t<double, py::array::c_style>& werte) {
     const double* x = werte.data();
     const std::size_t n = static_cast<std::size_t>(werte.size());
+    // Only temperatures have an absolute zero: any other quantity skips the pass over the array.
+    if (q != units::TemperatureQuantity) return -1;
     py::gil_scoped_release ohneGil;
     for (std::size_t i = 0; i < n; ++i)
         if (units::unterNullpunkt(q, s, x[i])) return static_cast<std::int64_t>(i);
