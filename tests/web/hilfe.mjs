@@ -80,3 +80,13 @@ export function rechne(args, eingabe) {
 export async function bereit(page) {
   await page.waitForFunction(() => document.body.dataset.bereit === '1');
 }
+
+// The script errors of a page (uncaught ones and console errors), collected as they happen.
+export function skriptfehler(page) {
+  const fehler = [];
+  page.on('pageerror', (e) => fehler.push(e.message));
+  page.on('console', (m) => {
+    if (m.type() === 'error') fehler.push(m.text());
+  });
+  return fehler;
+}

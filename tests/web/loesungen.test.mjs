@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { bereit, browser, rechne, server, wurzel } from './hilfe.mjs';
+import { bereit, browser, rechne, server, skriptfehler, wurzel } from './hilfe.mjs';
 
 const site = process.env.TARVIK_SITE || join(wurzel, 'build', 'web', 'site');
 const ablage = mkdtempSync(join(tmpdir(), 'tarvik-loesungen-'));
@@ -27,11 +27,7 @@ after(async () => {
 // A page whose script errors fail the test; `leer` clears the stored inputs first.
 async function seite(t, leer = true) {
   const page = await kontext.newPage();
-  const fehler = [];
-  page.on('pageerror', (e) => fehler.push(e.message));
-  page.on('console', (m) => {
-    if (m.type() === 'error') fehler.push(m.text());
-  });
+  const fehler = skriptfehler(page);
   t.after(async () => {
     await page.close();
     assert.deepEqual(fehler, [], 'Skriptfehler der Seite');

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { bereit, browser, rechne, server, wurzel } from './hilfe.mjs';
+import { bereit, browser, rechne, server, skriptfehler, wurzel } from './hilfe.mjs';
 
 const site = process.env.TARVIK_SITE || join(wurzel, 'build', 'web', 'site');
 const ablage = mkdtempSync(join(tmpdir(), 'tarvik-web-'));
@@ -37,14 +37,10 @@ async function seite(t, breite = 1280) {
   const page = await kontext.newPage();
   await page.setViewportSize({ width: breite, height: 900 });
   const fremd = [];
-  const fehler = [];
+  const fehler = skriptfehler(page);
   page.on('request', (r) => {
     const url = r.url();
     if (!url.startsWith(srv.url) && !url.startsWith('data:') && !url.startsWith('blob:')) fremd.push(url);
-  });
-  page.on('pageerror', (e) => fehler.push(e.message));
-  page.on('console', (m) => {
-    if (m.type() === 'error') fehler.push(m.text());
   });
   t.after(async () => {
     await page.close();
