@@ -35,17 +35,6 @@ bool leer(const Angabe& a) { return a.wert.find_first_not_of(" \t") == std::stri
 
 bool hatEinheiten(Feld f) { return f != Feld::Formel; }
 
-// Tabs and line ends are control characters too, so a text that passes fits in its line.
-bool gutesUtf8ohneSteuerzeichen(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        char32_t c = 0;
-        const std::size_t n = core::utf8Zeichen(s, i, c);
-        if (n == 0 || core::istSteuerzeichen(c)) return false;
-        i += n;
-    }
-    return true;
-}
-
 std::optional<Rechnung> abschnittVon(std::string_view name) {
     for (std::size_t i = 0; i < std::size(AbschnittName); ++i)
         if (AbschnittName[i] == name) return static_cast<Rechnung>(i);
@@ -79,7 +68,7 @@ void liesZeile(std::string_view zeile, FensterEingaben& e) {
     const std::size_t punkt = schluessel.find('.');
     if (punkt == std::string_view::npos) return;
     const std::optional<Rechnung> r = abschnittVon(schluessel.substr(0, punkt));
-    if (!r || text.size() > MaxEingabeLaenge || !gutesUtf8ohneSteuerzeichen(text)) return;
+    if (!r || text.size() > MaxEingabeLaenge || core::hatSteuerzeichen(text)) return;
     Abschnittseingaben& a = e.abschnitt(*r);
     const std::string_view name = schluessel.substr(punkt + 1);
     if (name == BerechnetName) {
@@ -171,7 +160,7 @@ std::string eingabenText(const FensterEingaben& e) {
         const Abschnittseingaben& a = e.abschnitt(r);
         for (Feld f : abschnittsFelder(r)) {
             const Angabe& x = a.angabe(f);
-            const bool lesbar = x.wert.size() <= MaxEingabeLaenge && gutesUtf8ohneSteuerzeichen(x.wert);
+            const bool lesbar = x.wert.size() <= MaxEingabeLaenge && !core::hatSteuerzeichen(x.wert);
             out.append(AbschnittName[i]).append(".").append(feldSymbol(f)).append("\t");
             out.append(std::to_string(x.einheit)).append("\t").append(lesbar ? x.wert : std::string()).append("\n");
         }
